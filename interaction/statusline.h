@@ -1,0 +1,50 @@
+#pragma once
+
+#include "interaction/colour.h"
+#include "interaction/view.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace quotra {
+
+// Messages 1 to 10; statustexts[0] is message 1.
+inline constexpr std::array<std::string_view, 10> statustexts{
+    "supply integers A, B and C",
+    "A is missing",
+    "B is missing",
+    "C is missing",
+    "",
+    "A and B must be unequal to 0",
+    "A, B, C reduced",
+    "no solution for this numbers",
+    "solution found",
+    "numbers are too big",
+};
+
+// The one coloured line of the status area. It records the message on display so
+// that the area can be drawn again whenever the window needs it.
+class Tstatusline {
+public:
+    explicit Tstatusline(Tcanvas &canvas) : canvas_(canvas) {}
+
+    // Records (index, colour) unless index is 0, then draws what is recorded; so
+    // index 0 only redraws and its colour is ignored.
+    void showstatus(std::uint8_t index, Tcolour colour);
+    // The area's paint handler.
+    void msgboxPaint() { showstatus(0, clBlack); }
+
+    [[nodiscard]] std::uint8_t statusindex() const { return statusindex_; }
+    [[nodiscard]] Tcolour statuscolour() const { return statuscolour_; }
+    [[nodiscard]] std::string_view statustext() const { return statustexts[statusindex_ - 1]; }
+
+private:
+    Tcanvas &canvas_;
+    // The program starts with this pair; the first activation of the window
+    // replaces it with message 1 in blue.
+    std::uint8_t statusindex_ = 1;
+    Tcolour statuscolour_ = clGreen;
+};
+
+} // namespace quotra

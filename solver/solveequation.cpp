@@ -1,0 +1,167 @@
+#include "solver/solveequation.h"
+
+#include "solver/checkedarith.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace quotra {
+
+namespace {
+
+constexpr std::int32_t int32min = std::numeric_limits<std::int32_t>::min();
+
+// Numbered from 1 like the division steps; 44 steps are the most any pair of
+// 32-bit magnitudes needs, so 50 slots never run out.
+using Tquotients = std::array<std::int32_t, 51>;
+
+struct Tcombination {
+    std::int32_t u = 0; // multiples of L
+    std::int32_t v = 0; // multiples of S
+    std::int32_t rem = 0;
+};
+
+// Writes |C| as L u + S v + rem with a small rem, greedily, in four fixed tries.
+// The order of the tries decides the starting point of the walk and with it the
+// tie choice, so it must not be "simplified".
+Tcombination distribute(std::int32_t L, std::int32_t S, std::int32_t rem)
+{
+    Tcombination c;
+    const std::int32_t sum = checkedadd(L, S); // evaluated even for C = 0
+    if (sum <= rem) {
+        const std::int32_t k = rem / sum;
+        rem %= sum;
+        c.u = checkedadd(c.u, k);
+        c.v = checkedadd(c.v, k);
+    }
+    if (L <= rem) {
+        const std::int32_t k = rem / L;
+        rem %= L;
+        c.u = checkedadd(c.u, k);
+    }
+    if (S <= rem) {
+        const std::int32_t k = rem / S;
+        rem %= S;
+        c.v = checkedadd(c.v, k);
+    }
+    const std::int32_t D = checkedsub(L, S);
+    if (D != 0 && D <= rem) {
+        const std::int32_t k = rem / D;
+        rem %= D;
+        c.u = checkedadd(c.u, k);
+        c.v = checkedsub(c.v, k);
+    }
+    c.rem = rem;
+    return c;
+}
+
+// One walking loop: moves (x, y) by (sx, sy) while that strictly lowers |x| + |y|.
+// The test is evaluated in full every turn, including the one that ends the loop,
+// and each of its operations is checked.
+void walk(std::int32_t &x, std::int32_t &y, std::int32_t sx, std::int32_t sy)
+{
+    for (;;) {
+        const std::int32_t nx = checkedadd(x, sx);
+        const std::int32_t ny = checkedadd(y, sy);
+        const std::int32_t nextsum = checkedadd(checkedabs(nx), checkedabs(ny));
+        const std::int32_t sum = checkedadd(checkedabs(x), checkedabs(y));
+        if (!(nextsum < sum))
+            return;
+        x = nx;
+        y = ny;
+    }
+}
+
+} // namespace
+
+Tsolveresult solveequation(std::int32_t A, std::int32_t B, std::int32_t C)
+{
+    Tsolveresult result;
+
+    // A magnitude of -2147483648 does not fit, so such a coefficient is too big
+    // for this arithmetic rather than an error in it.
+    if (A == int32min || B == int32min) {
+        result.outcome = Tsolveoutcome::toobig;
+        return result;
+    }
+    const bool negA = A < 0;
+    const bool negB = B < 0;
+    const bool negC = C < 0;
+    std::int32_t L = negA ? -A : A;
+    std::int32_t S = negB ? -B : B;
+    std::int32_t rem = checkedabs(C);
+    const bool swapped = S > L;
+    if (swapped)
+        std::swap(L, S);
+
+    // Division steps on (L, S), recording the negated quotients. All slots start
+    // at 0: a single step must leave slot 2 reading 0.
+    Tquotients quotients{};
+    std::uint8_t count = 0;
+    std::int32_t d = L;
+    std::int32_t e = S;
+    do {
+        ++count;
+        quotients[count] = checkedneg(d / e);
+        const std::int32_t next = d % e;
+        d = e;
+        e = next;
+    } while (e != 0);
+    const std::int32_t g = d;
+    quotients[count] = 1;
+
+    // Afterwards L * quotients[2] + S * quotients[1] == g.
+    for (int n = count - 2; n >= 1; --n)
+        quotients[n] = checkedadd(checkedmul(quotients[n + 1], quotients[n]), quotients[n + 2]);
+
+    if (g != 1) {
+        if (A % g == 0 && B % g == 0 && C % g == 0) {
+            result.outcome = Tsolveoutcome::reduced;
+            result.ra = A / g;
+            result.rb = B / g;
+            result.rc = C / g;
+        } else {
+            result.outcome = Tsolveoutcome::nosolution;
+        }
+        return result;
+    }
+
+    const Tcombination c = distribute(L, S, rem);
+
+    // Starting solution of L x' + S y' = |C|. Large coprime coefficients usually
+    // overflow here; that is the ordinary "too big" case, not an error.
+    std::int32_t xs = 0;
+    std::int32_t ys = 0;
+    try {
+        ys = checkedadd(checkedmul(quotients[1], c.rem), c.v);
+        xs = checkedadd(checkedmul(quotients[2], c.rem), c.u);
+    } catch (const Tintegeroverflow &) {
+        result.outcome = Tsolveoutcome::toobig;
+        return result;
+    }
+
+    walk(xs, ys, -S, L);
+    walk(xs, ys, S, -L);
+
+    if (swapped)
+        std::swap(xs, ys);
+    if (negA)
+        xs = checkedneg(xs);
+    if (negB)
+        ys = checkedneg(ys);
+    if (negC) {
+        xs = checkedneg(xs);
+        ys = checkedneg(ys);
+    }
+
+    result.outcome = Tsolveoutcome::solved;
+    result.x = xs;
+    result.y = ys;
+    result.dx = B;
+    result.dy = checkedneg(A);
+    return result;
+}
+
+} // namespace quotra
