@@ -1,0 +1,156 @@
+#include "fakeview.h"
+
+namespace quotra {
+
+namespace {
+
+bool isinput(Tcontrol c)
+{
+    return c == Tcontrol::aedit || c == Tcontrol::Bedit || c == Tcontrol::Cedit;
+}
+
+std::size_t maxlength(Tcontrol field)
+{
+    return field == Tcontrol::Cedit ? 6 : 9;
+}
+
+QString colourname(Tcolour c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c.red).arg(c.green).arg(c.blue);
+}
+
+} // namespace
+
+QString controlname(Tcontrol control)
+{
+    static const std::map<Tcontrol, QString> names{
+        {Tcontrol::none, "none"},       {Tcontrol::aedit, "aedit"},       {Tcontrol::Bedit, "Bedit"},
+        {Tcontrol::Cedit, "Cedit"},     {Tcontrol::xedit, "xedit"},       {Tcontrol::yedit, "yedit"},
+        {Tcontrol::upbtn, "upbtn"},     {Tcontrol::downbtn, "downbtn"},   {Tcontrol::resetbtn, "resetbtn"},
+        {Tcontrol::gobtn, "gobtn"},     {Tcontrol::infobtn, "infobtn"},
+    };
+    return names.at(control);
+}
+
+// The window's design has the step buttons enabled; the first activation's
+// reset disables them.
+Tfakeview::Tfakeview()
+    : texts_{{Tcontrol::aedit, ""}, {Tcontrol::Bedit, ""}, {Tcontrol::Cedit, ""}, {Tcontrol::xedit, ""}, {Tcontrol::yedit, ""}},
+      enabled_{{Tcontrol::upbtn, true}, {Tcontrol::downbtn, true}}
+{
+}
+
+std::string Tfakeview::text(Tcontrol field) const
+{
+    return texts_.at(field);
+}
+
+void Tfakeview::settext(Tcontrol field, std::string_view text)
+{
+    std::string &current = texts_.at(field);
+    if (current == text)
+        return;
+    current = text;
+    if (isinput(field)) {
+        ++changeevents;
+        actions.aeditChange();
+    }
+}
+
+void Tfakeview::setenabled(Tcontrol button, bool enabled)
+{
+    enabled_.at(button) = enabled;
+}
+
+void Tfakeview::setactivecontrol(Tcontrol control)
+{
+    focus_ = control;
+    selected_ = true;
+}
+
+void Tfakeview::fillrect(int left, int top, int right, int bottom)
+{
+    drawlog << QStringLiteral("fill %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom);
+}
+
+void Tfakeview::setfontcolour(Tcolour colour)
+{
+    drawlog << QStringLiteral("colour ") + colourname(colour);
+}
+
+void Tfakeview::textout(int x, int y, std::string_view text)
+{
+    drawlog << QStringLiteral("text %1 %2 %3").arg(x).arg(y).arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void Tfakeview::type(const std::string &keys)
+{
+    for (char key : keys) {
+        actions.FormKeyPress(key);
+        if (key == 0 || !isinput(focus_))
+            continue;
+        std::string edited = selected_ ? std::string() : texts_.at(focus_);
+        if (key == 8) {
+            if (!selected_ && !edited.empty())
+                edited.pop_back();
+        } else if (edited.size() < maxlength(focus_)) {
+            edited += key;
+        } else {
+            continue; // a full field takes no more
+        }
+        selected_ = false;
+        settext(focus_, edited);
+    }
+}
+
+void Tfakeview::paste(Tcontrol field, const std::string &text)
+{
+    settext(field, text.substr(0, maxlength(field)));
+}
+
+void Tfakeview::click(Tcontrol control)
+{
+    switch (control) {
+    case Tcontrol::gobtn:
+        setactivecontrol(control);
+        actions.gobtnClick();
+        break;
+    case Tcontrol::resetbtn:
+        setactivecontrol(control);
+        actions.resetbtnClick();
+        break;
+    case Tcontrol::upbtn:
+        actions.upbtnClick();
+        break;
+    case Tcontrol::downbtn:
+        actions.downbtnClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void Tfakeview::solve(const std::string &A, const std::string &B, const std::string &C)
+{
+    settext(Tcontrol::aedit, A);
+    settext(Tcontrol::Bedit, B);
+    settext(Tcontrol::Cedit, C);
+    click(Tcontrol::gobtn);
+}
+
+QString Tfakeview::fields() const
+{
+    QStringList parts;
+    for (const Tcontrol f : {Tcontrol::aedit, Tcontrol::Bedit, Tcontrol::Cedit, Tcontrol::xedit, Tcontrol::yedit})
+        parts << QString::fromStdString(texts_.at(f));
+    return parts.join('|');
+}
+
+QString Tfakeview::statusshown() const
+{
+    if (drawlog.size() < 3)
+        return "<nothing drawn>";
+    return drawlog.at(drawlog.size() - 2).mid(7) + ' ' + drawlog.last().mid(11);
+}
+
+} // namespace quotra

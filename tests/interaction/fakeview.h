@@ -1,0 +1,66 @@
+#pragma once
+
+#include "interaction/mainactions.h"
+#include "interaction/view.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <string>
+
+namespace quotra {
+
+// A main window without a toolkit. It keeps the fields' texts, the buttons'
+// enabled flags and the focus, logs every drawing call on the status area, and
+// behaves like the real window where the actions depend on it: writing an input
+// field raises its change action when the text changes, a field entered from
+// code has its text selected, and typing goes through the key preview first and
+// stops at the field's length limit.
+class Tfakeview : public Tview, public Tcanvas {
+public:
+    Tfakeview();
+
+    Tmainactions actions{*this};
+
+    // Tview
+    std::string text(Tcontrol field) const override;
+    void settext(Tcontrol field, std::string_view text) override;
+    void setenabled(Tcontrol button, bool enabled) override;
+    Tcontrol activecontrol() const override { return focus_; }
+    void setactivecontrol(Tcontrol control) override;
+    Tcanvas &msgboxcanvas() override { return *this; }
+
+    // Tcanvas: each call lands in drawlog.
+    int width() const override { return 297; }
+    int height() const override { return 57; }
+    void fillrect(int left, int top, int right, int bottom) override;
+    void setfontcolour(Tcolour colour) override;
+    void textout(int x, int y, std::string_view text) override;
+
+    // The user's side.
+    void type(const std::string &keys); // each character through the key preview
+    void paste(Tcontrol field, const std::string &text); // context menu: no key preview
+    void click(Tcontrol control); // runs the control's action; focus follows a push button
+
+    // Sets the three input fields as the user would leave them, and solves.
+    void solve(const std::string &A, const std::string &B, const std::string &C);
+
+    [[nodiscard]] bool enabled(Tcontrol button) const { return enabled_.at(button); }
+    [[nodiscard]] QString fields() const; // "A|B|C|x|y", for comparing in one go
+    // What the status area showed last, as "red,green,blue text".
+    [[nodiscard]] QString statusshown() const;
+
+    QStringList drawlog;
+    int changeevents = 0;
+
+private:
+    std::map<Tcontrol, std::string> texts_;
+    std::map<Tcontrol, bool> enabled_;
+    Tcontrol focus_ = Tcontrol::none;
+    bool selected_ = false; // the focused field's whole text is selected
+};
+
+QString controlname(Tcontrol control);
+
+} // namespace quotra
