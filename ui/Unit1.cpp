@@ -1,0 +1,235 @@
+#include "ui/Unit1.h"
+
+#include "ui/Unit2.h"
+#include "ui/arrowpicture.h"
+#include "ui/colours.h"
+#include "ui/errorreport.h"
+#include "ui/fonts.h"
+#include "ui/inputedit.h"
+#include "ui/paintbox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolButton>
+
+#include <array>
+
+namespace quotra {
+
+namespace {
+
+const QString sansserif = QStringLiteral("MS Sans Serif");
+
+// Colours a widget's text through its palette, the way each control asks for.
+void settextcolour(QWidget *w, Tcolour colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, qcolour(colour));
+    p.setColor(QPalette::ButtonText, qcolour(colour));
+    p.setColor(QPalette::Text, qcolour(colour));
+    w->setPalette(p);
+}
+
+QGroupBox *groupbox(QWidget *parent, const QString &caption, QRect geometry)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setGeometry(geometry);
+    box->setFont(pixelfont(sansserif, 17));
+    settextcolour(box, clPurple);
+    return box;
+}
+
+QLabel *statictext(QWidget *parent, const QString &caption, QRect geometry, Tcolour colour, int pixels, bool bold)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setGeometry(geometry);
+    label->setFont(pixelfont(sansserif, pixels, bold));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    settextcolour(label, colour);
+    return label;
+}
+
+template <typename Edit, typename... Args>
+Edit *edit(QWidget *parent, QRect geometry, Args... args)
+{
+    auto *e = new Edit(args..., parent);
+    e->setGeometry(geometry);
+    e->setFont(pixelfont(sansserif, 17));
+    settextcolour(e, clBlack);
+    return e;
+}
+
+QLineEdit *outputedit(QWidget *parent, QRect geometry)
+{
+    auto *e = edit<QLineEdit>(parent, geometry);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus); // a click may focus it, Tab passes it by
+    return e;
+}
+
+QToolButton *picturebutton(QWidget *parent, QRect geometry, Tarrowdirection direction)
+{
+    auto *b = new QToolButton(parent);
+    b->setGeometry(geometry);
+    b->setIcon(QIcon(arrowpicture(direction))); // QIcon greys it when disabled
+    b->setIconSize(QSize(20, 10));
+    b->setAutoRaise(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QPushButton *pushbutton(QWidget *parent, const QString &caption, QRect geometry, Tcolour colour, bool bold)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setGeometry(geometry);
+    b->setFont(pixelfont(sansserif, 17, bold));
+    b->setAutoDefault(false);
+    settextcolour(b, colour);
+    return b;
+}
+
+struct Ttitleletter {
+    Tcolour colour;
+    int x;
+    QChar letter;
+};
+
+// The banner "A x + B y = C" across the top of the window, drawn at y = 20.
+const std::array<Ttitleletter, 7> titleletters{{
+    {clBlue, 120, 'A'},
+    {clRed, 150, 'x'},
+    {clWhite, 180, '+'},
+    {clBlue, 210, 'B'},
+    {clRed, 240, 'y'},
+    {clWhite, 270, '='},
+    {clBlue, 300, 'C'},
+}};
+
+} // namespace
+
+TForm1::TForm1()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Quotra"));
+    setFixedSize(553, 390);
+    setFont(pixelfont(sansserif, 13));
+
+    createcontrols();
+    actions_ = std::make_unique<Tmainactions>(*this);
+    bindevents();
+    focusmemory_.addwindow(this);
+    // The window opens with the focus on the first input field; its arrival
+    // there is the first activation, which resets the window.
+    aedit->setFocus(Qt::TabFocusReason);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createcontrols()
+{
+    GroupBox1 = groupbox(this, QStringLiteral("input"), {16, 88, 217, 177});
+    StaticText1 = statictext(GroupBox1, QStringLiteral("A"), {16, 32, 18, 28}, clBlue, 20, true);
+    StaticText2 = statictext(GroupBox1, QStringLiteral("B"), {16, 80, 17, 28}, clBlue, 20, true);
+    StaticText3 = statictext(GroupBox1, QStringLiteral("C"), {16, 128, 18, 28}, clBlue, 20, true);
+    aedit = edit<Tinputedit>(GroupBox1, {40, 32, 121, 28}, 9);
+    Bedit = edit<Tinputedit>(GroupBox1, {40, 80, 121, 28}, 9);
+    Cedit = edit<Tinputedit>(GroupBox1, {40, 128, 121, 28}, 6);
+
+    GroupBox2 = groupbox(this, QStringLiteral("solution"), {264, 88, 273, 177});
+    yedit = outputedit(GroupBox2, {40, 96, 121, 28});
+    xedit = outputedit(GroupBox2, {40, 40, 121, 28});
+    StaticText4 = statictext(GroupBox2, QStringLiteral("x"), {16, 40, 15, 28}, clRed, 20, true);
+    StaticText5 = statictext(GroupBox2, QStringLiteral("y"), {16, 96, 14, 28}, clRed, 20, true);
+    StaticText6 = statictext(GroupBox2, QStringLiteral("next"), {200, 32, 28, 20}, clBlack, 13, false);
+    StaticText7 = statictext(GroupBox2, QStringLiteral("previous"), {192, 112, 56, 20}, clBlack, 13, false);
+    upbtn = picturebutton(GroupBox2, {200, 56, 41, 25}, Tarrowdirection::up);
+    downbtn = picturebutton(GroupBox2, {200, 80, 41, 25}, Tarrowdirection::down);
+
+    GroupBox3 = groupbox(this, QStringLiteral("status"), {16, 288, 313, 89});
+    msgbox = new Tpaintbox(GroupBox3);
+    msgbox->setGeometry(8, 24, 297, 57);
+
+    resetbtn = pushbutton(this, QStringLiteral("&reset"), {352, 336, 75, 41}, clRed, false);
+    gobtn = pushbutton(this, QStringLiteral("&solve"), {456, 336, 75, 41}, clBlue, false);
+    infobtn = pushbutton(this, QStringLiteral("&info"), {480, 16, 59, 33}, clYellow, true);
+
+    setTabOrder(aedit, Bedit);
+    setTabOrder(Bedit, Cedit);
+    setTabOrder(Cedit, resetbtn);
+    setTabOrder(resetbtn, gobtn);
+    setTabOrder(gobtn, infobtn);
+}
+
+void TForm1::bindevents()
+{
+    Tmainactions &a = *actions_;
+    for (Tinputedit *e : {aedit, Bedit, Cedit})
+        connect(e, &Tinputedit::changed, this, [&a] { runguarded([&a] { a.aeditChange(); }); });
+    connect(gobtn, &QPushButton::clicked, this, [&a] { runguarded([&a] { a.gobtnClick(); }); });
+    connect(resetbtn, &QPushButton::clicked, this, [&a] { runguarded([&a] { a.resetbtnClick(); }); });
+    connect(upbtn, &QToolButton::clicked, this, [&a] { runguarded([&a] { a.upbtnClick(); }); });
+    connect(downbtn, &QToolButton::clicked, this, [&a] { runguarded([&a] { a.downbtnClick(); }); });
+    connect(infobtn, &QPushButton::clicked, this, [this] { infobtnClick(); });
+    msgbox->onpaint = [&a] { runguarded([&a] { a.msgboxPaint(); }); };
+    connect(&focusmemory_, &Tfocusmemory::activated, this, [this, &a](QWidget *window) {
+        if (window == this)
+            runguarded([&a] { a.resetbtnClick(); });
+    });
+
+    for (QWidget *w : std::initializer_list<QWidget *>{aedit, Bedit, Cedit, xedit, yedit, resetbtn, gobtn, infobtn, this})
+        w->installEventFilter(this);
+}
+
+void TForm1::setinfoform(Tinfoform *infoform)
+{
+    infoform_ = infoform;
+    focusmemory_.addwindow(infoform);
+}
+
+void TForm1::infobtnClick()
+{
+    if (infoform_)
+        infoform_->open();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    // Centred on the whole primary screen the first time it is shown.
+    if (!placed_) {
+        placed_ = true;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QSize outer = frameGeometry().size();
+        move(screen.left() + std::max(0, (screen.width() - outer.width()) / 2),
+             screen.top() + std::max(0, (screen.height() - outer.height()) / 2));
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::paintEvent(QPaintEvent *)
+{
+    FormPaint();
+}
+
+void TForm1::FormPaint()
+{
+    QPainter painter(this);
+    // 20 points, rounded to whole pixels at the screen's dots per inch: the one
+    // size in the window that follows the screen.
+    const QFont font = pixelfont(QStringLiteral("arial"), (20 * logicalDpiY() + 36) / 72, true, true);
+    painter.setFont(font);
+    const QFontMetrics metrics(font, this);
+    // Each letter sits on an opaque cell of the window's own colour.
+    for (const auto &t : titleletters) {
+        const QRect cell(QPoint(t.x, 20), QSize(metrics.horizontalAdvance(t.letter), metrics.height()));
+        painter.fillRect(cell, palette().window());
+        painter.setPen(qcolour(t.colour));
+        painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, QString(t.letter));
+    }
+}
+
+} // namespace quotra

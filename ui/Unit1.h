@@ -1,0 +1,95 @@
+#pragma once
+
+#include "interaction/mainactions.h"
+#include "interaction/view.h"
+#include "ui/focusmemory.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace quotra {
+
+class Tinfoform;
+class Tinputedit;
+class Tpaintbox;
+
+// The main window. It lays out the controls at their fixed pixel positions,
+// implements the view the actions work on, and only forwards events:
+//
+//   click / change / paint / typed key --> runguarded(Tmainactions::<handler>)
+//   focus enters from another window  --> resetbtnClick
+//
+// The key preview (eventFilter) sees every typed character before the focused
+// control and also makes Qt's buttons behave as the program expects: Enter
+// presses the focused push button, and a plain mnemonic letter on a focused
+// push button presses its button.
+class TForm1 : public QWidget, public Tview {
+    Q_OBJECT
+
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // The information window counts as one of the program's windows for activation.
+    void setinfoform(Tinfoform *infoform);
+    [[nodiscard]] const Tmainactions &actions() const { return *actions_; }
+
+    // Tview
+    std::string text(Tcontrol field) const override;
+    void settext(Tcontrol field, std::string_view text) override;
+    void setenabled(Tcontrol button, bool enabled) override;
+    Tcontrol activecontrol() const override;
+    void setactivecontrol(Tcontrol control) override;
+    Tcanvas &msgboxcanvas() override;
+
+    // Shows the information window.
+    void infobtnClick();
+
+    QGroupBox *GroupBox1 = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QLabel *StaticText3 = nullptr;
+    Tinputedit *aedit = nullptr;
+    Tinputedit *Bedit = nullptr;
+    Tinputedit *Cedit = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    QLineEdit *yedit = nullptr;
+    QLineEdit *xedit = nullptr;
+    QLabel *StaticText4 = nullptr;
+    QLabel *StaticText5 = nullptr;
+    QLabel *StaticText6 = nullptr;
+    QLabel *StaticText7 = nullptr;
+    QToolButton *upbtn = nullptr;
+    QToolButton *downbtn = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    Tpaintbox *msgbox = nullptr;
+    QPushButton *resetbtn = nullptr;
+    QPushButton *gobtn = nullptr;
+    QPushButton *infobtn = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createcontrols();
+    void bindevents();
+    bool keypreview(QWidget *target, class QKeyEvent *event);
+    void FormPaint();
+    [[nodiscard]] QWidget *widgetof(Tcontrol control) const;
+
+    std::unique_ptr<Tmainactions> actions_;
+    Tinfoform *infoform_ = nullptr;
+    Tfocusmemory focusmemory_;
+    bool placed_ = false;
+};
+
+} // namespace quotra

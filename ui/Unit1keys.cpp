@@ -1,0 +1,83 @@
+// The main window's key preview.
+
+#include "ui/Unit1.h"
+
+#include "ui/errorreport.h"
+#include "ui/inputedit.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace quotra {
+
+namespace {
+
+// The character a key press types, or 0 for navigation and editing keys, which
+// are not typed characters: Tab, Shift+Tab, Delete, the arrows, Home, End.
+// Ctrl+letter types its control character (Ctrl+V is 22) whatever text the
+// platform attaches; a character beyond 8 bits becomes '?'.
+char typedcharacter(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<char>(key - Qt::Key_A + 1);
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete)
+        return 0;
+    const QString text = event->text();
+    if (text.isEmpty())
+        return 0;
+    const char16_t unicode = text.front().unicode();
+    return unicode <= 0xff ? static_cast<char>(unicode) : '?';
+}
+
+// The letter after the "&" of a caption, in lower case.
+QChar mnemonicletter(const QString &caption)
+{
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    return amp >= 0 && amp + 1 < caption.size() ? caption[amp + 1].toLower() : QChar();
+}
+
+} // namespace
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+        return keypreview(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+// Returns true when the key is used up here and the control must not see it.
+bool TForm1::keypreview(QWidget *target, QKeyEvent *event)
+{
+    const bool inputfield = target == aedit || target == Bedit || target == Cedit;
+    // Alt with a key is a mnemonic (Qt delivers matching ones as shortcuts before
+    // this), never a typed character: it must not reach an input field.
+    if (event->modifiers() & Qt::AltModifier)
+        return inputfield;
+
+    char key = typedcharacter(event);
+    if (key == 0)
+        return false;
+    runguarded([&] { actions_->FormKeyPress(key); });
+    if (key == 0)
+        return true;
+
+    auto *button = qobject_cast<QPushButton *>(target);
+    if (!button || (button != resetbtn && button != gobtn && button != infobtn))
+        return false;
+    // Qt's push buttons outside a dialog ignore Enter and plain mnemonic letters.
+    if (key == '\r') {
+        button->click();
+        return true;
+    }
+    const QChar letter = QChar::fromLatin1(key).toLower();
+    for (QPushButton *b : {resetbtn, gobtn, infobtn}) {
+        if (mnemonicletter(b->text()) == letter) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace quotra

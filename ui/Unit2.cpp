@@ -1,0 +1,126 @@
+#include "ui/Unit2.h"
+
+#include "interaction/colour.h"
+#include "ui/Unit1.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+namespace quotra {
+
+QStringList infotext()
+{
+    return {
+        QStringLiteral("This program solves x and y in equations like: "),
+        QString(),
+        QStringLiteral("           A x + B y = C       "),
+        QString(),
+        QStringLiteral("for integers  A, B, C, x  and y ."),
+        QString(),
+        QStringLiteral("It uses the extended Euclidean algorithm with a table of"),
+        QStringLiteral("quotients and back-substitution, in 32-bit integers."),
+        QString(),
+        QStringLiteral("For switching to next input field, use <ENTER> key."),
+        QStringLiteral("Use <ESC> to close this page."),
+        QString(),
+        QString(),
+        QStringLiteral("Quotra, version 1.0"),
+        QString(),
+        QStringLiteral("Written by the Quotra developers."),
+        QString(),
+        QStringLiteral("Built with C++20 and Qt 6 Widgets."),
+        QString(),
+        QStringLiteral("Free to use, to study and to share."),
+        QString(),
+        QString(),
+        QStringLiteral("\"next\" and \"previous\" walk through all the other solutions."),
+    };
+}
+
+Tinfoform::Tinfoform(TForm1 *form1) : form1_(form1)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("info"));
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(pixelfont(QStringLiteral("MS Sans Serif"), 13));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setGeometry(16, 16, 441, 417);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setFont(pixelfont(QStringLiteral("MS Serif"), 17));
+    QPalette p = Memo1->palette();
+    p.setColor(QPalette::Text, qcolour(clMaroon));
+    Memo1->setPalette(p);
+    Memo1->setPlainText(infotext().join(QLatin1Char('\n')));
+
+    Memo1->installEventFilter(this);
+    installEventFilter(this);
+}
+
+void Tinfoform::open()
+{
+    const bool first = !placed_;
+    if (first) {
+        placed_ = true;
+        resize(480, 477);
+        move(200, 65);
+    }
+    show();
+    raise();
+    activateWindow();
+    Memo1->setFocus(Qt::OtherFocusReason);
+    // 480 x 477 is the outer size; the frame is known only once shown.
+    if (first) {
+        const QSize frame = frameGeometry().size() - size();
+        if (!frame.isNull())
+            resize(QSize(480, 477) - frame);
+    }
+}
+
+// The window's key preview: Esc hides it; every other key goes to the text.
+bool Tinfoform::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        hide();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tinfoform::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        FormHide();
+}
+
+// Leaving the window ends the main window's modality; then the program hands
+// the activation to the main window itself, since nothing else may.
+void Tinfoform::FormHide()
+{
+    if (form1_ && form1_->isVisible()) {
+        form1_->activateWindow();
+        if (QWidget *focus = form1_->focusWidget())
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+        else
+            form1_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+// A close request only hides the window; it lives as long as the program.
+void Tinfoform::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
+}
+
+} // namespace quotra

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace quotra {
+
+class TForm1;
+
+// The fixed help text, line by line.
+[[nodiscard]] QStringList infotext();
+
+// The information window. It is opened without a modal loop but as an
+// application-modal window, so the main window takes no input while it is
+// visible; closing only hides it, so it opens again where and as large as the
+// user left it. When it hides, the program activates the main window again,
+// which resets the main window.
+class Tinfoform : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Tinfoform(TForm1 *form1);
+
+    // What "info" does: shows the window in front, active, with the focus on the text.
+    void open();
+
+    QPlainTextEdit *Memo1 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormHide();
+
+    TForm1 *form1_;
+    bool placed_ = false;
+};
+
+} // namespace quotra

@@ -1,0 +1,28 @@
+#include "ui/focusmemory.h"
+
+#include <QApplication>
+
+namespace quotra {
+
+Tfocusmemory::Tfocusmemory(QObject *parent) : QObject(parent)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focuschanged(now); });
+}
+
+void Tfocusmemory::addwindow(QWidget *window)
+{
+    windows_.append(window);
+}
+
+void Tfocusmemory::focuschanged(QWidget *now)
+{
+    if (!now)
+        return;
+    QWidget *window = now->window();
+    if (!windows_.contains(window) || window == last_)
+        return;
+    last_ = window;
+    emit activated(window);
+}
+
+} // namespace quotra

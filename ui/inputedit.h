@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace quotra {
+
+// Keeps what the user types or pastes within `limit` characters, the way a
+// native edit control does: a full field takes no more keystrokes, and a paste
+// is cut to the room that is left. Text set from code is not limited (Qt's own
+// maxLength would cut it, and a reduced equation can be longer than what fits).
+class Tlengthlimit : public QValidator {
+public:
+    Tlengthlimit(int limit, QObject *parent) : QValidator(parent), limit_(limit) {}
+    void settextbefore(const QString &text) { before_ = text; }
+    State validate(QString &input, int &pos) const override;
+
+private:
+    int limit_;
+    QString before_; // the text the field held before this change
+};
+
+// An input field: a line edit with a length limit whose `changed` signal fires
+// once for each real change of the text, typed, pasted or set from code.
+class Tinputedit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    Tinputedit(int limit, QWidget *parent);
+
+signals:
+    void changed();
+
+private:
+    Tlengthlimit *limit_;
+    QString last_;
+};
+
+} // namespace quotra

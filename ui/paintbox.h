@@ -1,0 +1,34 @@
+#pragma once
+
+#include "interaction/view.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <functional>
+
+namespace quotra {
+
+// The status area. Qt paints only inside paint events, so drawing requested at
+// any other time schedules a repaint, and the repaint runs the paint handler,
+// which draws the recorded message again through this same surface.
+class Tpaintbox : public QWidget, public Tcanvas {
+public:
+    explicit Tpaintbox(QWidget *parent) : QWidget(parent) {}
+
+    std::function<void()> onpaint;
+
+    int width() const override { return QWidget::width(); }
+    int height() const override { return QWidget::height(); }
+    void fillrect(int left, int top, int right, int bottom) override;
+    void setfontcolour(Tcolour colour) override;
+    void textout(int x, int y, std::string_view text) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPainter *painter_ = nullptr; // set while a paint event runs
+};
+
+} // namespace quotra
