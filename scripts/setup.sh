@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quotra needs to build, test and run, when they are
-# missing. Safe to run again: with everything present it installs nothing.
+# missing, and any further packages named as arguments. Safe to run again: with
+# everything present it installs nothing.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   qt6-base-dev            # Qt 6 Widgets and Qt Test
   fonts-liberation2       # metric-compatible stand-ins for the window's fonts
   xvfb xauth              # an X server for running the program without a display
+  "$@"
 )
 
 missing=()

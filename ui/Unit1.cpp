@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <utility>
 
 namespace quotra {
 
@@ -115,6 +116,7 @@ TForm1::TForm1()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quotra"));
     setFixedSize(553, 390);
     setFont(pixelfont(sansserif, 13));
@@ -157,6 +159,18 @@ void TForm1::createcontrols()
     resetbtn = pushbutton(this, QStringLiteral("&reset"), {352, 336, 75, 41}, clRed, false);
     gobtn = pushbutton(this, QStringLiteral("&solve"), {456, 336, 75, 41}, clBlue, false);
     infobtn = pushbutton(this, QStringLiteral("&info"), {480, 16, 59, 33}, clYellow, true);
+
+    // Object names follow the member names, for tests and assistive tools.
+    const std::initializer_list<std::pair<QWidget *, const char *>> names{
+        {GroupBox1, "GroupBox1"}, {StaticText1, "StaticText1"}, {StaticText2, "StaticText2"}, {StaticText3, "StaticText3"},
+        {aedit, "aedit"},         {Bedit, "Bedit"},             {Cedit, "Cedit"},             {GroupBox2, "GroupBox2"},
+        {yedit, "yedit"},         {xedit, "xedit"},             {StaticText4, "StaticText4"}, {StaticText5, "StaticText5"},
+        {StaticText6, "StaticText6"}, {StaticText7, "StaticText7"}, {upbtn, "upbtn"},         {downbtn, "downbtn"},
+        {GroupBox3, "GroupBox3"}, {msgbox, "msgbox"},           {resetbtn, "resetbtn"},       {gobtn, "gobtn"},
+        {infobtn, "infobtn"},
+    };
+    for (const auto &[widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
 
     setTabOrder(aedit, Bedit);
     setTabOrder(Bedit, Cedit);
@@ -206,6 +220,10 @@ void TForm1::showEvent(QShowEvent *event)
         const QSize outer = frameGeometry().size();
         move(screen.left() + std::max(0, (screen.width() - outer.width()) / 2),
              screen.top() + std::max(0, (screen.height() - outer.height()) / 2));
+        // The focus arrives in the first input field as the window is shown.
+        // Qt activates the window only after its first paint on X11, so that
+        // first activation, with its reset, is counted here already.
+        focusmemory_.enter(this);
     }
     QWidget::showEvent(event);
 }

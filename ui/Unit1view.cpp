@@ -48,8 +48,11 @@ std::string TForm1::text(Tcontrol field) const
 
 void TForm1::settext(Tcontrol field, std::string_view text)
 {
-    if (auto *e = qobject_cast<QLineEdit *>(widgetof(field)))
-        e->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (auto *input = qobject_cast<Tinputedit *>(widgetof(field)))
+        input->settextfromcode(t);
+    else if (auto *output = qobject_cast<QLineEdit *>(widgetof(field)))
+        output->setText(t);
 }
 
 void TForm1::setenabled(Tcontrol button, bool enabled)

@@ -44,12 +44,14 @@ Tinfoform::Tinfoform(TForm1 *form1) : form1_(form1)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    setObjectName(QStringLiteral("infoform"));
     setWindowTitle(QStringLiteral("info"));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(pixelfont(QStringLiteral("MS Sans Serif"), 13));
 
     Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 16, 441, 417);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -6,7 +6,10 @@ namespace quotra {
 
 Tfocusmemory::Tfocusmemory(QObject *parent) : QObject(parent)
 {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focuschanged(now); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now)
+            enter(now->window());
+    });
 }
 
 void Tfocusmemory::addwindow(QWidget *window)
@@ -14,11 +17,8 @@ void Tfocusmemory::addwindow(QWidget *window)
     windows_.append(window);
 }
 
-void Tfocusmemory::focuschanged(QWidget *now)
+void Tfocusmemory::enter(QWidget *window)
 {
-    if (!now)
-        return;
-    QWidget *window = now->window();
     if (!windows_.contains(window) || window == last_)
         return;
     last_ = window;

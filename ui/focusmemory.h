@@ -17,13 +17,14 @@ class Tfocusmemory : public QObject {
 public:
     explicit Tfocusmemory(QObject *parent = nullptr);
     void addwindow(QWidget *window);
+    // The focus is entering `window`: reports its activation unless it was the
+    // window last entered. Qt's own focus changes arrive here too.
+    void enter(QWidget *window);
 
 signals:
     void activated(QWidget *window);
 
 private:
-    void focuschanged(QWidget *now);
-
     QList<QPointer<QWidget>> windows_;
     QPointer<QWidget> last_;
 };

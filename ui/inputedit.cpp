@@ -6,7 +6,7 @@ namespace quotra {
 
 QValidator::State Tlengthlimit::validate(QString &input, int &pos) const
 {
-    if (input.size() <= limit_ || input.size() <= before_.size())
+    if (bypassed_ || input.size() <= limit_ || input.size() <= before_.size())
         return Acceptable;
 
     // One edit replaces a single run of the old text by a run of new text: find
@@ -37,6 +37,13 @@ Tinputedit::Tinputedit(int limit, QWidget *parent) : QLineEdit(parent), limit_(n
         last_ = text;
         emit changed();
     });
+}
+
+void Tinputedit::settextfromcode(const QString &text)
+{
+    limit_->setbypassed(true);
+    setText(text);
+    limit_->setbypassed(false);
 }
 
 } // namespace quotra

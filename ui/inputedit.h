@@ -13,11 +13,13 @@ class Tlengthlimit : public QValidator {
 public:
     Tlengthlimit(int limit, QObject *parent) : QValidator(parent), limit_(limit) {}
     void settextbefore(const QString &text) { before_ = text; }
+    void setbypassed(bool bypassed) { bypassed_ = bypassed; }
     State validate(QString &input, int &pos) const override;
 
 private:
     int limit_;
     QString before_; // the text the field held before this change
+    bool bypassed_ = false;
 };
 
 // An input field: a line edit with a length limit whose `changed` signal fires
@@ -27,6 +29,10 @@ class Tinputedit : public QLineEdit {
 
 public:
     Tinputedit(int limit, QWidget *parent);
+
+    // Sets the text as the program writes it: whole, whatever its length.
+    // (QLineEdit::setText would still pass it through the limit.)
+    void settextfromcode(const QString &text);
 
 signals:
     void changed();

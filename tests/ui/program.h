@@ -1,0 +1,115 @@
+#pragma once
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/fonts.h"
+#include "ui/inputedit.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <utility>
+
+// The program as main() starts it: both windows, the main one shown and active.
+struct Tprogram {
+    Tprogram()
+    {
+        quotra::installfontsubstitutes();
+        Form1.setinfoform(&infoform);
+        Form1.show();
+        Form1.activateWindow();
+    }
+
+    [[nodiscard]] bool ready() { return QTest::qWaitForWindowActive(&Form1); }
+
+    // "red,green,blue text" of the status line as recorded.
+    [[nodiscard]] QString status() const
+    {
+        const auto &s = Form1.actions().status();
+        const quotra::Tcolour c = s.statuscolour();
+        return QStringLiteral("%1,%2,%3 ").arg(c.red).arg(c.green).arg(c.blue) + QString::fromUtf8(s.statustext().data(), qsizetype(s.statustext().size()));
+    }
+
+    // "A|B|C|x|y" as the fields show them.
+    [[nodiscard]] QString fields() const
+    {
+        return QStringList{Form1.aedit->text(), Form1.Bedit->text(), Form1.Cedit->text(), Form1.xedit->text(), Form1.yedit->text()}.join('|');
+    }
+
+    [[nodiscard]] QString focus() const
+    {
+        const QWidget *w = QApplication::focusWidget();
+        return w ? w->objectName() : QStringLiteral("none");
+    }
+
+    // Fills the input fields by typing, as a user would, and leaves the focus in C.
+    void enter(const QString &A, const QString &B, const QString &C)
+    {
+        for (auto [edit, text] : {std::pair{Form1.aedit, A}, std::pair{Form1.Bedit, B}, std::pair{Form1.Cedit, C}}) {
+            edit->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(edit, text);
+        }
+    }
+
+    // A click the way the window system delivers it, through the main window,
+    // so that Qt's blocking of windows behind a modal one applies (a click sent
+    // to the widget itself would bypass it).
+    void clickthroughwindow(QWidget *control)
+    {
+        QTest::mouseClick(Form1.windowHandle(), Qt::LeftButton, Qt::NoModifier, control->mapTo(&Form1, control->rect().center()));
+    }
+
+    quotra::TForm1 Form1;
+    quotra::Tinfoform infoform{&Form1};
+};
+
+// main() of a GUI test: Qt's offscreen platform unless the caller chose one
+// (the test command also runs these tests on a real X server).
+#define QUOTRA_GUI_TEST_MAIN(TestObject)                                                                               \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QApplication app(argc, argv);                                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }
+
+// Answers the next modal message box: records what it showed, then presses OK.
+class Tmessageboxanswer {
+public:
+    Tmessageboxanswer()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            timer_.stop();
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            if (whileopen)
+                whileopen();
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer_.start(10);
+    }
+
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    std::function<void()> whileopen; // runs while the box is up
+
+private:
+    QTimer timer_;
+};

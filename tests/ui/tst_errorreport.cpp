@@ -1,0 +1,122 @@
+#include "program.h"
+#include "ui/errorreport.h"
+
+#include <QFileInfo>
+
+using namespace quotra;
+
+class tst_errorreport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reporttext_data();
+    void reporttext();
+    void title_data();
+    void title();
+    void failedsolve_data();
+    void failedsolve();
+    void refusedstep();
+};
+
+void tst_errorreport::reporttext_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("ends in a letter") << "Integer overflow" << "Integer overflow.";
+    QTest::newRow("conversion error") << "'-' is not a valid integer value" << "'-' is not a valid integer value.";
+    QTest::newRow("ends in a full stop") << "done." << "done.";
+    QTest::newRow("ends in a character before the stop") << "what!" << "what!";
+    QTest::newRow("ends in a digit") << "code 7" << "code 7.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_errorreport::reporttext()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(errorreporttext(message), shown);
+}
+
+void tst_errorreport::title_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("plain") << "/usr/bin/quotra" << "quotra";
+    QTest::newRow("capital first letter kept") << "/opt/QUOTRA" << "Quotra";
+    QTest::newRow("cut at the first dot") << "/home/me/My.Program.bin" << "My";
+    QTest::newRow("later letters lowered") << "./tst_ErrorReport" << "tst_errorreport";
+    QTest::newRow("dot in a folder name is kept out") << "/a.b/Calc" << "Calc";
+}
+
+void tst_errorreport::title()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QCOMPARE(programtitle(file), title);
+}
+
+void tst_errorreport::failedsolve_data()
+{
+    QTest::addColumn<QString>("A");
+    QTest::addColumn<QString>("B");
+    QTest::addColumn<QString>("C");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("lone minus") << "-" << "3" << "7" << "'-' is not a valid integer value.";
+    QTest::newRow("overflow in the walk") << "999999999" << "999999997" << "3" << "Integer overflow.";
+}
+
+// The report names the error, blocks the windows while it is open, and leaves
+// every field, the status line and the focus as the failed action left them.
+void tst_errorreport::failedsolve()
+{
+    QFETCH(QString, A);
+    QFETCH(QString, B);
+    QFETCH(QString, C);
+    QFETCH(QString, text);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.enter(A, B, C);
+    QTest::keyClick(p.Form1.Cedit, Qt::Key_Return);
+    QCOMPARE(p.focus(), QStringLiteral("gobtn"));
+
+    Tmessageboxanswer answer;
+    answer.whileopen = [&p] { p.clickthroughwindow(p.Form1.resetbtn); };
+    QTest::keyClick(p.Form1.gobtn, Qt::Key_Return);
+
+    QCOMPARE(answer.text, text);
+    QCOMPARE(answer.title, programtitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(answer.title, QStringLiteral("tst_errorreport"));
+    QCOMPARE(answer.icon, QMessageBox::Critical);
+    QCOMPARE(answer.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+    QTRY_COMPARE(p.focus(), QStringLiteral("gobtn"));
+    QTRY_COMPARE(QApplication::activeWindow(), &p.Form1);
+    QCOMPARE(p.fields(), QStringList({A, B, C, "", ""}).join('|'));
+    QCOMPARE(p.status(), QStringLiteral("0,0,0 "));
+    QVERIFY(!p.Form1.upbtn->isEnabled());
+}
+
+void tst_errorreport::refusedstep()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.enter("1", "999999999", "999999");
+    QTest::keyClick(p.Form1.Cedit, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(p.fields(), QStringLiteral("1|999999999|999999|999999|0"));
+    QTest::mouseClick(p.Form1.upbtn, Qt::LeftButton);
+    QTest::mouseClick(p.Form1.upbtn, Qt::LeftButton);
+
+    Tmessageboxanswer answer;
+    QTest::mouseClick(p.Form1.upbtn, Qt::LeftButton);
+    QCOMPARE(answer.text, QStringLiteral("Integer overflow."));
+    QTRY_COMPARE(p.focus(), QStringLiteral("Cedit"));
+    QCOMPARE(p.fields(), QStringLiteral("1|999999999|999999|2000999997|-2"));
+    QCOMPARE(p.status(), QStringLiteral("0,255,0 solution found"));
+}
+
+QUOTRA_GUI_TEST_MAIN(tst_errorreport)
+#include "tst_errorreport.moc"

@@ -1,0 +1,165 @@
+#include "program.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+using namespace quotra;
+
+namespace {
+
+const QString supply = "0,0,255 supply integers A, B and C";
+
+// Opens the information window with a solution on display.
+void openwithsolution(Tprogram &p)
+{
+    p.enter("5", "3", "7");
+    QTest::keyClick(p.Form1.Cedit, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
+    p.Form1.infobtn->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p.Form1.infobtn, Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowActive(&p.infoform));
+}
+
+} // namespace
+
+class tst_infoform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opens();
+    void closingresetsmain_data();
+    void closingresetsmain();
+    void mainwindowblockedwhileopen();
+    void reopenswhereleft();
+    void readonlytext();
+    void plainmnemonicopens();
+    void otherwindowsdonotreset();
+};
+
+void tst_infoform::opens()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    QVERIFY(!p.infoform.isVisible());
+    openwithsolution(p);
+    QCOMPARE(p.infoform.windowTitle(), QStringLiteral("info"));
+    QCOMPARE(p.focus(), QStringLiteral("Memo1"));
+    QVERIFY(!p.infoform.Memo1->textCursor().hasSelection());
+    QCOMPARE(p.infoform.pos(), QPoint(200, 65));
+    QCOMPARE(p.infoform.frameGeometry().size(), QSize(480, 477));
+    QCOMPARE(p.infoform.Memo1->geometry(), QRect(16, 16, 441, 417));
+
+    const QStringList lines = p.infoform.Memo1->toPlainText().split('\n');
+    QCOMPARE(lines.size(), 23);
+    QCOMPARE(lines[0], QStringLiteral("This program solves x and y in equations like: "));
+    QCOMPARE(lines[2], QStringLiteral("           A x + B y = C       "));
+    QCOMPARE(lines[4], QStringLiteral("for integers  A, B, C, x  and y ."));
+    QCOMPARE(lines[9], QStringLiteral("For switching to next input field, use <ENTER> key."));
+    QCOMPARE(lines[10], QStringLiteral("Use <ESC> to close this page."));
+    for (const int empty : {1, 3, 5, 8, 11, 12, 14, 16, 18, 20})
+        QVERIFY2(lines[empty].isEmpty(), qPrintable(QString::number(empty + 1)));
+    for (const int text : {6, 7, 13, 15, 17, 19, 22})
+        QVERIFY2(!lines[text].isEmpty(), qPrintable(QString::number(text + 1)));
+}
+
+void tst_infoform::closingresetsmain_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("esc") << true;
+    QTest::newRow("close box") << false;
+}
+
+void tst_infoform::closingresetsmain()
+{
+    QFETCH(bool, escape);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    openwithsolution(p);
+    if (escape)
+        QTest::keyClick(p.infoform.Memo1, Qt::Key_Escape);
+    else
+        p.infoform.close();
+
+    QVERIFY(!p.infoform.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &p.Form1);
+    QTRY_COMPARE(p.focus(), QStringLiteral("aedit"));
+    QCOMPARE(p.fields(), QStringLiteral("||||"));
+    QCOMPARE(p.status(), supply);
+    QVERIFY(!p.Form1.upbtn->isEnabled());
+}
+
+void tst_infoform::mainwindowblockedwhileopen()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    openwithsolution(p);
+    p.clickthroughwindow(p.Form1.upbtn);
+    p.clickthroughwindow(p.Form1.resetbtn);
+    QCOMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
+    QCOMPARE(QApplication::activeWindow(), &p.infoform);
+
+    // The same clicks land once the window is closed.
+    QTest::keyClick(p.infoform.Memo1, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::activeWindow(), &p.Form1);
+    p.enter("2", "3", "5");
+    p.clickthroughwindow(p.Form1.gobtn);
+    QCOMPARE(p.fields(), QStringLiteral("2|3|5|1|1"));
+}
+
+void tst_infoform::reopenswhereleft()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    openwithsolution(p);
+    p.infoform.setGeometry(300, 120, 350, 250);
+    QTest::keyClick(p.infoform.Memo1, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::activeWindow(), &p.Form1);
+    p.Form1.infobtn->click();
+    QVERIFY(QTest::qWaitForWindowActive(&p.infoform));
+    QCOMPARE(p.infoform.geometry(), QRect(300, 120, 350, 250));
+    QCOMPARE(p.infoform.Memo1->geometry(), QRect(16, 16, 441, 417)); // it neither moves nor grows
+}
+
+void tst_infoform::readonlytext()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    openwithsolution(p);
+    const QString before = p.infoform.Memo1->toPlainText();
+    QTest::keyClicks(p.infoform.Memo1, "abc 123");
+    QTest::keyClick(p.infoform.Memo1, Qt::Key_Backspace);
+    QTest::keyClick(p.infoform.Memo1, Qt::Key_Return);
+    QCOMPARE(p.infoform.Memo1->toPlainText(), before);
+    QVERIFY(p.infoform.isVisible());
+}
+
+void tst_infoform::plainmnemonicopens()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.Form1.gobtn->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(p.Form1.gobtn, "i");
+    QVERIFY(QTest::qWaitForWindowActive(&p.infoform));
+    QCOMPARE(p.focus(), QStringLiteral("Memo1"));
+}
+
+// Only the program's own information window counts: the focus coming back from
+// any other window (a message box, another program) leaves the fields alone.
+void tst_infoform::otherwindowsdonotreset()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.enter("5", "3", "7");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    p.Form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.Form1));
+    QCOMPARE(p.fields(), QStringLiteral("5|3|7||"));
+}
+
+QUOTRA_GUI_TEST_MAIN(tst_infoform)
+#include "tst_infoform.moc"

@@ -1,0 +1,321 @@
+// The keyboard and the mouse through the real widgets: what a user does, and
+// what the fields, the focus and the status line hold afterwards.
+
+#include "program.h"
+
+#include <QClipboard>
+#include <QTestEventList>
+
+using namespace quotra;
+
+namespace {
+
+QTestEventList keys(const QString &text)
+{
+    QTestEventList events;
+    events.addKeyClicks(text);
+    return events;
+}
+
+QTestEventList key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTestEventList events;
+    events.addKeyClick(k, modifiers);
+    return events;
+}
+
+// The list owns its events, so the second list's are cloned.
+QTestEventList operator+(QTestEventList a, const QTestEventList &b)
+{
+    for (const QTestEvent *e : b)
+        a.append(e->clone());
+    return a;
+}
+
+// A mnemonic's click is animated: it lands about 100 ms after the key.
+QTestEventList settle()
+{
+    QTestEventList events;
+    events.addDelay(300);
+    return events;
+}
+
+// Sets the input fields from "A|B|C" and puts the focus on `start` as the
+// keyboard would, so an input field starts with its whole text selected.
+void prepare(Tprogram &p, const QString &inputs, const QString &start)
+{
+    const QStringList parts = inputs.split('|');
+    p.Form1.aedit->setText(parts.value(0));
+    p.Form1.Bedit->setText(parts.value(1));
+    p.Form1.Cedit->setText(parts.value(2));
+    QWidget *w = p.Form1.findChild<QWidget *>(start);
+    w->clearFocus(); // so that it is entered anew
+    w->setFocus(Qt::TabFocusReason);
+}
+
+const QString supply = "0,0,255 supply integers A, B and C";
+const QString found = "0,255,0 solution found";
+
+} // namespace
+
+class tst_keyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keys_data();
+    void keys();
+    void typinglimit_data();
+    void typinglimit();
+    void pastelimit_data();
+    void pastelimit();
+    void codewritesarenotlimited();
+    void fulltypingkeepsthesolution();
+    void clickintofieldselectsnothing();
+    void clickonpushbuttonfocusesit();
+    void stepbuttonsneverfocus_data();
+    void stepbuttonsneverfocus();
+};
+
+void tst_keyboard::keys_data()
+{
+    QTest::addColumn<QString>("inputs");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("ctrl+v does not paste") << "||" << "aedit" << key(Qt::Key_V, Qt::ControlModifier) << "||||" << "aedit" << supply;
+    QTest::newRow("ctrl+z does not undo") << "||" << "aedit" << ::keys("5") + key(Qt::Key_Z, Qt::ControlModifier) << "5||||"
+                                          << "aedit" << supply;
+    QTest::newRow("ctrl+a is swallowed") << "12||" << "aedit" << key(Qt::Key_End) + key(Qt::Key_A, Qt::ControlModifier) + ::keys("3")
+                                         << "123||||" << "aedit" << supply;
+    QTest::newRow("tab from C goes to reset") << "1|2|3" << "Cedit" << key(Qt::Key_Tab) << "1|2|3||" << "resetbtn" << supply;
+    QTest::newRow("shift+tab goes back") << "1|2|3" << "Bedit" << key(Qt::Key_Backtab) << "1|2|3||" << "aedit" << supply;
+    QTest::newRow("delete deletes") << "12||" << "aedit" << key(Qt::Key_Home) + key(Qt::Key_Delete) << "2||||" << "aedit" << supply;
+    QTest::newRow("backspace deletes") << "12||" << "aedit" << key(Qt::Key_End) + key(Qt::Key_Backspace) << "1||||" << "aedit"
+                                       << supply;
+    QTest::newRow("home and arrows move the caret") << "12||" << "aedit" << key(Qt::Key_Home) + key(Qt::Key_Right) + ::keys("5")
+                                                    << "152||||" << "aedit" << supply;
+    QTest::newRow("digit replaces the selection") << "123||" << "aedit" << ::keys("9") << "9||||" << "aedit" << supply;
+    QTest::newRow("minus into a selected field is swallowed") << "12||" << "aedit" << ::keys("-") << "12||||" << "aedit" << supply;
+    QTest::newRow("minus first, then digits") << "||" << "Cedit" << ::keys("-5-") << "||-5||" << "Cedit" << supply;
+    QTest::newRow("digit in front of a minus") << "||-" << "Cedit" << key(Qt::Key_Home) + ::keys("5") << "||5-||" << "Cedit" << supply;
+    QTest::newRow("letters, blanks and points are swallowed") << "||" << "Bedit" << ::keys("a s.") << "||||" << "Bedit" << supply;
+    QTest::newRow("esc in a field does nothing") << "5||" << "aedit" << key(Qt::Key_End) + key(Qt::Key_Escape) << "5||||" << "aedit"
+                                                 << supply;
+    QTest::newRow("esc on a button does nothing") << "2|3|5" << "gobtn" << key(Qt::Key_Escape) << "2|3|5||" << "gobtn" << supply;
+    QTest::newRow("enter on solve") << "2|3|5" << "gobtn" << key(Qt::Key_Return) << "2|3|5|1|1" << "gobtn" << found;
+    QTest::newRow("keypad enter on solve") << "2|3|5" << "gobtn" << key(Qt::Key_Enter, Qt::KeypadModifier) << "2|3|5|1|1" << "gobtn"
+                                           << found;
+    QTest::newRow("space on solve") << "2|3|5" << "gobtn" << key(Qt::Key_Space) << "2|3|5|1|1" << "gobtn" << found;
+    QTest::newRow("plain s on reset solves") << "2|3|5" << "resetbtn" << ::keys("s") << "2|3|5|1|1" << "resetbtn" << found;
+    QTest::newRow("capital S on info solves") << "2|3|5" << "infobtn" << key(Qt::Key_S, Qt::ShiftModifier) << "2|3|5|1|1"
+                                              << "infobtn" << found;
+    QTest::newRow("plain r on solve resets") << "2|3|5" << "gobtn" << ::keys("r") << "||||" << "aedit" << supply;
+    QTest::newRow("enter on reset resets") << "2|3|5" << "resetbtn" << key(Qt::Key_Return) << "||||" << "aedit" << supply;
+    QTest::newRow("other letters on a button do nothing") << "2|3|5" << "gobtn" << ::keys("x5-") << "2|3|5||" << "gobtn" << supply;
+    QTest::newRow("alt+s in a field solves, focus stays") << "2|3|5" << "Cedit" << key(Qt::Key_S, Qt::AltModifier) + settle()
+                                                          << "2|3|5|1|1" << "Cedit" << found;
+    QTest::newRow("alt+r in a field resets") << "2|3|5" << "Bedit" << key(Qt::Key_R, Qt::AltModifier) + settle() << "||||"
+                                             << "aedit" << supply;
+    QTest::newRow("alt+digit is not typed") << "||" << "aedit" << key(Qt::Key_5, Qt::AltModifier) << "||||" << "aedit" << supply;
+    QTest::newRow("plain s in a field is swallowed") << "2|3|5" << "Cedit" << key(Qt::Key_End) + ::keys("s") << "2|3|5||"
+                                                     << "Cedit" << supply;
+}
+
+void tst_keyboard::keys()
+{
+    QFETCH(QString, inputs);
+    QFETCH(QString, start);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, fields);
+    QFETCH(QString, focus);
+    QFETCH(QString, status);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    QGuiApplication::clipboard()->setText("42");
+    prepare(p, inputs, start);
+    events.simulate(nullptr); // each event to the control that has the focus then
+    QCOMPARE(p.fields(), fields);
+    QCOMPARE(p.focus(), focus);
+    QCOMPARE(p.status(), status);
+}
+
+void tst_keyboard::typinglimit_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("tenth character into A") << "aedit" << "" << ::keys("1234567890") << "123456789";
+    QTest::newRow("tenth character into B") << "Bedit" << "" << ::keys("-12345678") + ::keys("9") << "-12345678";
+    QTest::newRow("seventh character into C") << "Cedit" << "" << ::keys("1234567") << "123456";
+    QTest::newRow("into the middle of a full field") << "Cedit" << "123456" << key(Qt::Key_Home) + ::keys("9") << "123456";
+    QTest::newRow("full field after a deletion") << "aedit" << "123456789"
+                                                 << key(Qt::Key_End) + key(Qt::Key_Backspace) + ::keys("77") << "123456787";
+}
+
+void tst_keyboard::typinglimit()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, start);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, expected);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    auto *edit = p.Form1.findChild<QLineEdit *>(field);
+    edit->setText(start);
+    edit->setFocus(Qt::TabFocusReason);
+    events.simulate(edit);
+    QCOMPARE(edit->text(), expected);
+}
+
+void tst_keyboard::pastelimit_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("selectfrom");
+    QTest::addColumn<int>("selectlength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("ten digits into an empty A") << "aedit" << "" << 0 << 0 << "1234567890" << "123456789";
+    QTest::newRow("cut at the caret") << "Cedit" << "12" << 1 << 0 << "99999" << "199992";
+    QTest::newRow("full field takes nothing") << "Cedit" << "123456" << 3 << 0 << "7" << "123456";
+    QTest::newRow("replacing a selection") << "aedit" << "12345" << 0 << 5 << "9876543210" << "987654321";
+    QTest::newRow("not filtered") << "Bedit" << "" << 0 << 0 << " $ff" << " $ff";
+}
+
+// Paste from the field's context menu (QLineEdit::paste) bypasses the key
+// preview and is only cut to the field's limit.
+void tst_keyboard::pastelimit()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, start);
+    QFETCH(int, selectfrom);
+    QFETCH(int, selectlength);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    auto *edit = p.Form1.findChild<QLineEdit *>(field);
+    edit->setText(start);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->setSelection(selectfrom, selectlength);
+    if (selectlength == 0)
+        edit->setCursorPosition(selectfrom);
+    QGuiApplication::clipboard()->setText(clipboard);
+    edit->paste();
+    QCOMPARE(edit->text(), expected);
+}
+
+// A reduced equation can be longer than the field's limit: it must be shown
+// whole, or the next solve would use another number.
+void tst_keyboard::codewritesarenotlimited()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.Form1.aedit->setText("$7FFFFFFE");
+    p.Form1.Bedit->setText("2");
+    p.Form1.Cedit->setText("2");
+    p.Form1.gobtn->click();
+    QCOMPARE(p.fields(), QStringLiteral("1073741823|1|1||"));
+    p.Form1.gobtn->click();
+    QCOMPARE(p.fields(), QStringLiteral("1073741823|1|1|0|1"));
+
+    // Over its limit, the field takes no typing until it is short enough again.
+    p.Form1.aedit->setFocus(Qt::MouseFocusReason);
+    p.Form1.aedit->end(false);
+    QTest::keyClicks(p.Form1.aedit, "5");
+    QCOMPARE(p.Form1.aedit->text(), QStringLiteral("1073741823"));
+    QTest::keyClick(p.Form1.aedit, Qt::Key_Backspace);
+    QTest::keyClicks(p.Form1.aedit, "5");
+    QCOMPARE(p.Form1.aedit->text(), QStringLiteral("107374182"));
+}
+
+// A keystroke that the full field refuses is no change: the solution stays.
+void tst_keyboard::fulltypingkeepsthesolution()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.enter("999999999", "1", "0");
+    p.Form1.gobtn->click();
+    QCOMPARE(p.fields(), QStringLiteral("999999999|1|0|0|0"));
+    p.Form1.aedit->setFocus(Qt::MouseFocusReason);
+    p.Form1.aedit->end(false);
+    QTest::keyClicks(p.Form1.aedit, "5");
+    QCOMPARE(p.fields(), QStringLiteral("999999999|1|0|0|0"));
+    QCOMPARE(p.status(), found);
+    QVERIFY(p.Form1.upbtn->isEnabled());
+}
+
+void tst_keyboard::clickintofieldselectsnothing()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.Form1.Bedit->setText("123");
+    QTest::mouseClick(p.Form1.Bedit, Qt::LeftButton);
+    QCOMPARE(p.focus(), QStringLiteral("Bedit"));
+    QVERIFY(!p.Form1.Bedit->hasSelectedText());
+
+    QTest::keyClick(p.Form1.Bedit, Qt::Key_Tab);
+    QCOMPARE(p.Form1.Cedit->hasSelectedText(), false); // empty: nothing to select
+    QTest::keyClick(p.Form1.Cedit, Qt::Key_Backtab);
+    QCOMPARE(p.Form1.Bedit->selectedText(), QStringLiteral("123"));
+}
+
+void tst_keyboard::clickonpushbuttonfocusesit()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.enter("2", "3", "5");
+    QTest::mouseClick(p.Form1.gobtn, Qt::LeftButton);
+    QCOMPARE(p.focus(), QStringLiteral("gobtn"));
+    QCOMPARE(p.fields(), QStringLiteral("2|3|5|1|1"));
+}
+
+void tst_keyboard::stepbuttonsneverfocus_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("doubleclick");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("next") << "upbtn" << false << "5|-6";
+    QTest::newRow("previous") << "downbtn" << false << "-1|4";
+    QTest::newRow("double click on next steps twice") << "upbtn" << true << "8|-11";
+    QTest::newRow("double click on previous steps twice") << "downbtn" << true << "-4|9";
+}
+
+void tst_keyboard::stepbuttonsneverfocus()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, doubleclick);
+    QFETCH(QString, shown);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.enter("5", "3", "7");
+    QTest::keyClick(p.Form1.Cedit, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
+
+    auto *b = p.Form1.findChild<QToolButton *>(button);
+    // A real double click arrives as press, release, double click, release.
+    QTest::mousePress(b, Qt::LeftButton);
+    QTest::mouseRelease(b, Qt::LeftButton);
+    if (doubleclick) {
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(b->rect().center()), b->mapToGlobal(QPointF(b->rect().center())),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &dbl);
+        QTest::mouseRelease(b, Qt::LeftButton);
+    }
+    QCOMPARE(p.fields(), QStringLiteral("5|3|7|") + shown);
+    QCOMPARE(p.focus(), QStringLiteral("Cedit"));
+}
+
+QUOTRA_GUI_TEST_MAIN(tst_keyboard)
+#include "tst_keyboard.moc"

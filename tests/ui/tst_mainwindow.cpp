@@ -1,0 +1,114 @@
+#include "program.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+
+using namespace quotra;
+
+class tst_mainwindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startup();
+    void geometry_data();
+    void geometry();
+    void taborder();
+    void enterwalk();
+};
+
+void tst_mainwindow::startup()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    QCOMPARE(p.fields(), QStringLiteral("||||"));
+    QVERIFY(!p.Form1.upbtn->isEnabled());
+    QVERIFY(!p.Form1.downbtn->isEnabled());
+    QCOMPARE(p.status(), QStringLiteral("0,0,255 supply integers A, B and C"));
+    QCOMPARE(p.focus(), QStringLiteral("aedit"));
+    QCOMPARE(p.Form1.windowTitle(), QStringLiteral("Quotra"));
+}
+
+void tst_mainwindow::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("rect");
+
+    QTest::newRow("window") << "Form1" << "" << QRect(0, 0, 553, 390);
+    QTest::newRow("GroupBox1") << "GroupBox1" << "Form1" << QRect(16, 88, 217, 177);
+    QTest::newRow("StaticText1") << "StaticText1" << "GroupBox1" << QRect(16, 32, 18, 28);
+    QTest::newRow("StaticText2") << "StaticText2" << "GroupBox1" << QRect(16, 80, 17, 28);
+    QTest::newRow("StaticText3") << "StaticText3" << "GroupBox1" << QRect(16, 128, 18, 28);
+    QTest::newRow("aedit") << "aedit" << "GroupBox1" << QRect(40, 32, 121, 28);
+    QTest::newRow("Bedit") << "Bedit" << "GroupBox1" << QRect(40, 80, 121, 28);
+    QTest::newRow("Cedit") << "Cedit" << "GroupBox1" << QRect(40, 128, 121, 28);
+    QTest::newRow("GroupBox2") << "GroupBox2" << "Form1" << QRect(264, 88, 273, 177);
+    QTest::newRow("yedit") << "yedit" << "GroupBox2" << QRect(40, 96, 121, 28);
+    QTest::newRow("xedit") << "xedit" << "GroupBox2" << QRect(40, 40, 121, 28);
+    QTest::newRow("StaticText4") << "StaticText4" << "GroupBox2" << QRect(16, 40, 15, 28);
+    QTest::newRow("StaticText5") << "StaticText5" << "GroupBox2" << QRect(16, 96, 14, 28);
+    QTest::newRow("StaticText6") << "StaticText6" << "GroupBox2" << QRect(200, 32, 28, 20);
+    QTest::newRow("StaticText7") << "StaticText7" << "GroupBox2" << QRect(192, 112, 56, 20);
+    QTest::newRow("upbtn") << "upbtn" << "GroupBox2" << QRect(200, 56, 41, 25);
+    QTest::newRow("downbtn") << "downbtn" << "GroupBox2" << QRect(200, 80, 41, 25);
+    QTest::newRow("GroupBox3") << "GroupBox3" << "Form1" << QRect(16, 288, 313, 89);
+    QTest::newRow("msgbox") << "msgbox" << "GroupBox3" << QRect(8, 24, 297, 57);
+    QTest::newRow("resetbtn") << "resetbtn" << "Form1" << QRect(352, 336, 75, 41);
+    QTest::newRow("gobtn") << "gobtn" << "Form1" << QRect(456, 336, 75, 41);
+    QTest::newRow("infobtn") << "infobtn" << "Form1" << QRect(480, 16, 59, 33);
+}
+
+void tst_mainwindow::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, rect);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    QWidget *w = name == "Form1" ? &p.Form1 : p.Form1.findChild<QWidget *>(name);
+    QVERIFY(w);
+    if (parent.isEmpty()) {
+        QCOMPARE(w->size(), rect.size());
+        QCOMPARE(w->minimumSize(), rect.size());
+        QCOMPARE(w->maximumSize(), rect.size());
+    } else {
+        QCOMPARE(w->parentWidget()->objectName(), parent);
+        QCOMPARE(w->geometry(), rect);
+    }
+}
+
+void tst_mainwindow::taborder()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << p.focus();
+    }
+    QCOMPARE(visited, QStringList({"Bedit", "Cedit", "resetbtn", "gobtn", "infobtn", "aedit"}));
+}
+
+void tst_mainwindow::enterwalk()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    QTest::keyClicks(p.Form1.aedit, "5");
+    QTest::keyClick(p.Form1.aedit, Qt::Key_Return);
+    QCOMPARE(p.focus(), QStringLiteral("Bedit"));
+    QTest::keyClicks(p.Form1.Bedit, "3");
+    QTest::keyClick(p.Form1.Bedit, Qt::Key_Return);
+    QCOMPARE(p.focus(), QStringLiteral("Cedit"));
+    QTest::keyClicks(p.Form1.Cedit, "7");
+    QTest::keyClick(p.Form1.Cedit, Qt::Key_Enter);
+    QCOMPARE(p.focus(), QStringLiteral("gobtn"));
+    QCOMPARE(p.fields(), QStringLiteral("5|3|7||"));
+    QTest::keyClick(p.Form1.gobtn, Qt::Key_Return);
+    QCOMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
+    QCOMPARE(p.status(), QStringLiteral("0,255,0 solution found"));
+}
+
+QUOTRA_GUI_TEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,142 @@
+// What the window shows, checked at a few pixels of a grab.
+
+#include "program.h"
+#include "ui/paintbox.h"
+
+#include <QImage>
+
+using namespace quotra;
+
+namespace {
+
+bool contains(const QImage &image, QRect area, QColor colour)
+{
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+QImage grabof(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class tst_rendering : public QObject {
+    Q_OBJECT
+
+private slots:
+    void banner_data();
+    void banner();
+    void statuscolours();
+    void arrows();
+    void resetbeforefirstpaint();
+};
+
+void tst_rendering::banner_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("A") << 120 << QColor(0, 0, 255);
+    QTest::newRow("x") << 150 << QColor(255, 0, 0);
+    QTest::newRow("+") << 180 << QColor(255, 255, 255);
+    QTest::newRow("B") << 210 << QColor(0, 0, 255);
+    QTest::newRow("y") << 240 << QColor(255, 0, 0);
+    QTest::newRow("=") << 270 << QColor(255, 255, 255);
+    QTest::newRow("C") << 300 << QColor(0, 0, 255);
+}
+
+void tst_rendering::banner()
+{
+    QFETCH(int, x);
+    QFETCH(QColor, colour);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    const QImage image = grabof(&p.Form1);
+    QVERIFY(contains(image, QRect(x, 20, 26, 33), colour));
+    // Nothing of the letter's colour spills left of its cell or above the line.
+    QVERIFY(!contains(image, QRect(x - 6, 20, 4, 33), colour));
+    QVERIFY(!contains(image, QRect(x, 10, 26, 8), colour));
+}
+
+void tst_rendering::statuscolours()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    const QRect area = p.Form1.msgbox->rect();
+    const QColor blue(0, 0, 255), lime(0, 255, 0), red(255, 0, 0);
+    QVERIFY(contains(grabof(p.Form1.msgbox), area, blue));
+
+    p.enter("2", "3", "5");
+    p.Form1.gobtn->click();
+    QImage image = grabof(p.Form1.msgbox);
+    QVERIFY(contains(image, area, lime));
+    QVERIFY(!contains(image, area, blue));
+
+    p.Form1.aedit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(p.Form1.aedit, "0");
+    p.Form1.gobtn->click();
+    image = grabof(p.Form1.msgbox);
+    QVERIFY(contains(image, area, red));
+    QVERIFY(!contains(image, area, lime));
+    // The text starts 10 pixels in from the area's corner.
+    QVERIFY(!contains(image, QRect(0, 0, 10, area.height()), red));
+    QVERIFY(!contains(image, QRect(0, 0, area.width(), 10), red));
+}
+
+void tst_rendering::arrows()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    const QColor red(255, 0, 0), fuchsia(255, 0, 255), purple(128, 0, 128);
+    for (QToolButton *b : {p.Form1.upbtn, p.Form1.downbtn}) {
+        const QImage disabled = grabof(b);
+        QVERIFY(!contains(disabled, disabled.rect(), red)); // greyed
+    }
+    p.enter("2", "3", "5");
+    p.Form1.gobtn->click();
+    for (QToolButton *b : {p.Form1.upbtn, p.Form1.downbtn}) {
+        const QImage enabled = grabof(b);
+        QVERIFY(contains(enabled, enabled.rect(), red));
+        QVERIFY(contains(enabled, enabled.rect(), fuchsia));
+        QVERIFY(contains(enabled, enabled.rect(), purple));
+        QVERIFY(!contains(enabled, enabled.rect(), Qt::white)); // the white ground is transparent
+    }
+}
+
+// The window must never show the status line's starting pair (message 1 in
+// green): the reset of the first activation comes before the first paint.
+void tst_rendering::resetbeforefirstpaint()
+{
+    installfontsubstitutes();
+    TForm1 form;
+    Tinfoform info(&form);
+    form.setinfoform(&info);
+    struct Trecorder : QObject {
+        const TForm1 *form = nullptr;
+        int colourgreen = -1;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && colourgreen < 0)
+                colourgreen = form->actions().status().statuscolour().green;
+            return false;
+        }
+    } recorder;
+    recorder.form = &form;
+    form.msgbox->installEventFilter(&recorder);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(recorder.colourgreen >= 0);
+    QCOMPARE(recorder.colourgreen, 0); // blue has no green; the starting green has 128
+}
+
+QUOTRA_GUI_TEST_MAIN(tst_rendering)
+#include "tst_rendering.moc"
