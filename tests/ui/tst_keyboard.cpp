@@ -277,6 +277,12 @@ void tst_keyboard::clickonpushbuttonfocusesit()
     QTest::mouseClick(p.Form1.gobtn, Qt::LeftButton);
     QCOMPARE(p.focus(), QStringLiteral("gobtn"));
     QCOMPARE(p.fields(), QStringLiteral("2|3|5|1|1"));
+
+    // With the focus left on "solve", a plain "s" solves again from scratch.
+    QTest::mouseClick(p.Form1.upbtn, Qt::LeftButton);
+    QCOMPARE(p.fields(), QStringLiteral("2|3|5|4|-1"));
+    QTest::keyClicks(p.Form1.gobtn, "s");
+    QCOMPARE(p.fields(), QStringLiteral("2|3|5|1|1"));
 }
 
 void tst_keyboard::stepbuttonsneverfocus_data()
