@@ -1,6 +1,7 @@
 #include "solver/solveequation.h"
 
 #include "solver/checkedarith.h"
+#include "solver/familywalk.h"
 
 #include <array>
 #include <cstdint>
@@ -55,23 +56,6 @@ Tcombination distribute(std::int32_t L, std::int32_t S, std::int32_t rem)
     }
     c.rem = rem;
     return c;
-}
-
-// One walking loop: moves (x, y) by (sx, sy) while that strictly lowers |x| + |y|.
-// The test is evaluated in full every turn, including the one that ends the loop,
-// and each of its operations is checked.
-void walk(std::int32_t &x, std::int32_t &y, std::int32_t sx, std::int32_t sy)
-{
-    for (;;) {
-        const std::int32_t nx = checkedadd(x, sx);
-        const std::int32_t ny = checkedadd(y, sy);
-        const std::int32_t nextsum = checkedadd(checkedabs(nx), checkedabs(ny));
-        const std::int32_t sum = checkedadd(checkedabs(x), checkedabs(y));
-        if (!(nextsum < sum))
-            return;
-        x = nx;
-        y = ny;
-    }
 }
 
 } // namespace
@@ -142,8 +126,11 @@ Tsolveresult solveequation(std::int32_t A, std::int32_t B, std::int32_t C)
         return result;
     }
 
-    walk(xs, ys, -S, L);
-    walk(xs, ys, S, -L);
+    // Walk to the smallest |x'| + |y'|: first towards smaller x', then back. The
+    // order, and stopping on an equal sum, decide which of two equally small
+    // solutions is shown.
+    walkdown(xs, ys, -S, L);
+    walkdown(xs, ys, S, -L);
 
     if (swapped)
         std::swap(xs, ys);

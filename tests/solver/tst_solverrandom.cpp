@@ -5,6 +5,7 @@
 
 #include "solver/checkedarith.h"
 #include "solver/solveequation.h"
+#include "support/familysum.h"
 
 #include <QTest>
 
@@ -20,29 +21,6 @@ using namespace quotra;
 namespace {
 
 constexpr std::int32_t minint = std::numeric_limits<std::int32_t>::min();
-
-std::int64_t floordiv(std::int64_t a, std::int64_t b)
-{
-    const std::int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
-std::int64_t familysum(std::int64_t x, std::int64_t y, std::int64_t A, std::int64_t B, std::int64_t k)
-{
-    return std::abs(x + k * B) + std::abs(y - k * A);
-}
-
-// |x + kB| + |y - kA| is convex and piecewise linear in k with its corners at
-// k = -x/B and k = y/A, so its minimum over the integers lies at an integer
-// next to one of them.
-std::int64_t smallestfamilysum(std::int64_t x, std::int64_t y, std::int64_t A, std::int64_t B)
-{
-    std::int64_t best = familysum(x, y, A, B, 0);
-    for (const std::int64_t corner : {floordiv(-x, B), floordiv(y, A)})
-        for (const std::int64_t k : {corner, corner + 1})
-            best = std::min(best, familysum(x, y, A, B, k));
-    return best;
-}
 
 // Values as the fields let them in: up to 9 characters, the minus sign included,
 // with every number of digits equally likely.
