@@ -43,6 +43,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType())
         return keypreview(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+    // Qt animates a mnemonic's click and delivers it 100 ms later, by when the
+    // user may have moved on (opened the information window, say). The press
+    // takes effect at once instead, and still leaves the focus where it was.
+    if (event->type() == QEvent::Shortcut && (watched == resetbtn || watched == gobtn || watched == infobtn)) {
+        static_cast<QPushButton *>(watched)->click();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

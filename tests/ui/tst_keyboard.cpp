@@ -32,14 +32,6 @@ QTestEventList operator+(QTestEventList a, const QTestEventList &b)
     return a;
 }
 
-// A mnemonic's click is animated: it lands about 100 ms after the key.
-QTestEventList settle()
-{
-    QTestEventList events;
-    events.addDelay(300);
-    return events;
-}
-
 // Sets the input fields from "A|B|C" and puts the focus on `start` as the
 // keyboard would, so an input field starts with its whole text selected.
 void prepare(Tprogram &p, const QString &inputs, const QString &start)
@@ -115,9 +107,9 @@ void tst_keyboard::keys_data()
     QTest::newRow("plain r on solve resets") << "2|3|5" << "gobtn" << ::keys("r") << "||||" << "aedit" << supply;
     QTest::newRow("enter on reset resets") << "2|3|5" << "resetbtn" << key(Qt::Key_Return) << "||||" << "aedit" << supply;
     QTest::newRow("other letters on a button do nothing") << "2|3|5" << "gobtn" << ::keys("x5-") << "2|3|5||" << "gobtn" << supply;
-    QTest::newRow("alt+s in a field solves, focus stays") << "2|3|5" << "Cedit" << key(Qt::Key_S, Qt::AltModifier) + settle()
+    QTest::newRow("alt+s in a field solves, focus stays") << "2|3|5" << "Cedit" << key(Qt::Key_S, Qt::AltModifier)
                                                           << "2|3|5|1|1" << "Cedit" << found;
-    QTest::newRow("alt+r in a field resets") << "2|3|5" << "Bedit" << key(Qt::Key_R, Qt::AltModifier) + settle() << "||||"
+    QTest::newRow("alt+r in a field resets") << "2|3|5" << "Bedit" << key(Qt::Key_R, Qt::AltModifier) << "||||"
                                              << "aedit" << supply;
     QTest::newRow("alt+digit is not typed") << "||" << "aedit" << key(Qt::Key_5, Qt::AltModifier) << "||||" << "aedit" << supply;
     QTest::newRow("plain s in a field is swallowed") << "2|3|5" << "Cedit" << key(Qt::Key_End) + ::keys("s") << "2|3|5||"

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The long soak of the real windows: EVENTS (default 100000) seeded random user
+# events on a real X server (Xvfb), checking the windows' state after each one
+# and the resident memory at the end.
+#   bash scripts/soak.sh [EVENTS]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${QUOTRA_BUILD_DIR:-$root/build}
+events=${1:-100000}
+
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh" >/dev/null
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+fi
+QUOTRA_SOAK_EVENTS=$events xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+  env QT_QPA_PLATFORM=xcb "$build/tests/ui/tst_soak" -maxwarnings 0 2>&1 | grep -E '^(QINFO|PASS|FAIL|Totals|   )'
+exit "${PIPESTATUS[0]}"

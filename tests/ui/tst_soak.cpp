@@ -1,0 +1,260 @@
+// A long seeded random session with the real windows: keys (control
+// characters, Backspace, Tab, Enter, Esc, mnemonics), clicks and double clicks
+// on every control, context-menu pastes of random text, visits to the
+// information window and dismissed error boxes. After each event the windows
+// must show a state the program allows, and the resident memory must stay flat.
+// QUOTRA_SOAK_EVENTS sets the length (default 3000; scripts/soak.sh runs more).
+
+#include "interaction/conversion.h"
+#include "program.h"
+
+#include <QClipboard>
+#include <QPlainTextEdit>
+
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+using namespace quotra;
+
+namespace {
+
+long residentkib()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Presses OK on every error box as soon as it is up, and counts them.
+class Terroranswerer {
+public:
+    Terroranswerer()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    ++answered;
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        timer_.start(0);
+    }
+    int answered = 0;
+
+private:
+    QTimer timer_;
+};
+
+class Tsession {
+public:
+    Tsession(Tprogram &p, std::uint64_t seed) : p_(p), random_(seed) {}
+
+    void event()
+    {
+        if (p_.infoform.isVisible())
+            infoevent();
+        else
+            mainevent();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    int pick(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
+
+    QWidget *focused() const
+    {
+        QWidget *w = QApplication::focusWidget();
+        return w ? w : &p_.Form1;
+    }
+
+    void typekey()
+    {
+        static const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+            {Qt::Key_Backspace, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Return, {}},
+            {Qt::Key_Escape, {}},    {Qt::Key_Delete, {}}, {Qt::Key_Home, {}}, {Qt::Key_End, {}}, {Qt::Key_Left, {}},
+            {Qt::Key_Space, {}},     {Qt::Key_Minus, {}}, {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
+            {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_A, Qt::ControlModifier},
+            {Qt::Key_S, {}}, {Qt::Key_R, {}}, {Qt::Key_I, {}}, {Qt::Key_Q, {}}, {Qt::Key_Period, {}},
+        };
+        if (pick(3) == 0) { // digits are what the fields are for
+            QTest::keyClick(focused(), char('0' + pick(10)));
+            return;
+        }
+        const auto &[key, modifiers] = keys[static_cast<std::size_t>(pick(int(keys.size())))];
+        QTest::keyClick(focused(), key, modifiers);
+    }
+
+    QWidget *anycontrol() const
+    {
+        const std::array<QWidget *, 10> controls{p_.Form1.aedit,  p_.Form1.Bedit,   p_.Form1.Cedit,    p_.Form1.xedit,
+                                                 p_.Form1.yedit,  p_.Form1.upbtn,   p_.Form1.downbtn,  p_.Form1.resetbtn,
+                                                 p_.Form1.gobtn,  p_.Form1.infobtn};
+        return controls[static_cast<std::size_t>(const_cast<Tsession *>(this)->pick(int(controls.size())))];
+    }
+
+    QString randomtext()
+    {
+        static const QString alphabet = QStringLiteral("0123456789012345678901234567890-+$ fFx\t");
+        QString t;
+        for (int n = pick(12); n > 0; --n)
+            t += alphabet[pick(int(alphabet.size()))];
+        return t;
+    }
+
+    void mainevent()
+    {
+        switch (pick(20)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+            typekey();
+            break;
+        case 8:
+        case 9:
+        case 10:
+            p_.clickthroughwindow(anycontrol());
+            break;
+        case 11: { // a double click: press, release, double click, release
+            QWidget *w = anycontrol();
+            const QPoint at = w->mapTo(&p_.Form1, w->rect().center());
+            QWindow *window = p_.Form1.windowHandle();
+            QTest::mousePress(window, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+            break;
+        }
+        case 12:
+        case 13: { // paste from the context menu into an input field
+            auto *edit = std::array<QLineEdit *, 3>{p_.Form1.aedit, p_.Form1.Bedit, p_.Form1.Cedit}[static_cast<std::size_t>(pick(3))];
+            QGuiApplication::clipboard()->setText(randomtext());
+            edit->setFocus(Qt::MouseFocusReason);
+            edit->paste();
+            break;
+        }
+        case 14: // a mnemonic
+            QTest::keyClick(focused(), std::array<Qt::Key, 3>{Qt::Key_S, Qt::Key_R, Qt::Key_I}[static_cast<std::size_t>(pick(3))], Qt::AltModifier);
+            break;
+        case 15: // a plausible equation, so that solutions and their steps come up often
+            p_.Form1.aedit->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(p_.Form1.aedit, QString::number(1 + pick(999)));
+            QTest::keyClick(p_.Form1.aedit, Qt::Key_Return);
+            QTest::keyClicks(p_.Form1.Bedit, QString::number(pick(2) ? 1 + pick(99) : -(1 + pick(99))));
+            QTest::keyClick(p_.Form1.Bedit, Qt::Key_Return);
+            QTest::keyClicks(p_.Form1.Cedit, QString::number(pick(99999)));
+            QTest::keyClick(p_.Form1.Cedit, Qt::Key_Return);
+            QTest::keyClick(p_.Form1.gobtn, Qt::Key_Return);
+            break;
+        case 16:
+        case 17:
+            if (p_.Form1.upbtn->isEnabled())
+                p_.clickthroughwindow(pick(2) ? p_.Form1.upbtn : p_.Form1.downbtn);
+            break;
+        default:
+            p_.clickthroughwindow(p_.Form1.gobtn);
+            break;
+        }
+    }
+
+    void infoevent()
+    {
+        switch (pick(6)) {
+        case 0:
+            QTest::keyClick(p_.infoform.Memo1, Qt::Key_Escape);
+            break;
+        case 1:
+            p_.infoform.close();
+            break;
+        case 2:
+            p_.clickthroughwindow(anycontrol()); // blocked
+            break;
+        default:
+            typekey();
+            break;
+        }
+    }
+
+    Tprogram &p_;
+    std::mt19937_64 random_;
+};
+
+// The state as the windows show it must be one of those the program allows.
+QString brokeninvariant(const Tprogram &p)
+{
+    const bool shown = !p.Form1.xedit->text().isEmpty();
+    if (p.Form1.yedit->text().isEmpty() == shown)
+        return "x and y are shown together";
+    if (p.Form1.upbtn->isEnabled() != shown || p.Form1.downbtn->isEnabled() != shown)
+        return "stepping is enabled exactly while a solution is shown";
+    const auto &state = p.Form1.actions().state();
+    if (state.solutionshown != shown)
+        return "the flag follows the display";
+    if (!shown)
+        return {};
+    if (p.status() != "0,255,0 solution found")
+        return "a shown solution says so";
+    try {
+        const std::int64_t A = strtoint(p.Form1.aedit->text().toStdString());
+        const std::int64_t B = strtoint(p.Form1.Bedit->text().toStdString());
+        const std::int64_t C = strtoint(p.Form1.Cedit->text().toStdString());
+        const std::int64_t x = strtoint(p.Form1.xedit->text().toStdString());
+        const std::int64_t y = strtoint(p.Form1.yedit->text().toStdString());
+        if (A * x + B * y != C)
+            return "the shown pair solves the shown equation";
+    } catch (const Tconversionerror &) {
+        return "a shown solution belongs to readable inputs";
+    }
+    return {};
+}
+
+} // namespace
+
+class tst_soak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void session();
+};
+
+void tst_soak::session()
+{
+    const int events = qEnvironmentVariableIsSet("QUOTRA_SOAK_EVENTS") ? qEnvironmentVariableIntValue("QUOTRA_SOAK_EVENTS") : 3000;
+    QVERIFY(events > 1000);
+    Tprogram p;
+    QVERIFY(p.ready());
+    Terroranswerer answerer;
+    Tsession session(p, 20261222);
+
+    long base = 0;
+    int solutions = 0;
+    int visits = 0;
+    for (int i = 1; i <= events; ++i) {
+        const bool infobefore = p.infoform.isVisible();
+        session.event();
+        visits += !infobefore && p.infoform.isVisible();
+        solutions += p.Form1.upbtn->isEnabled();
+        const QString broken = brokeninvariant(p);
+        if (!broken.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("event %1: %2; fields %3").arg(i).arg(broken, p.fields())));
+        if (i == 1000)
+            base = residentkib();
+    }
+    const long grown = residentkib() - base;
+    qInfo("%d events: %d error boxes answered, %d visits to the information window, %d events with a solution shown, "
+          "resident memory %+ld KiB since event 1000",
+          events, answerer.answered, visits, solutions, grown);
+    QVERIFY(answerer.answered > 0);
+    QVERIFY(visits > 0);
+    QVERIFY(solutions > 0);
+    QVERIFY2(grown <= 1024, "resident memory grew by more than 1 MB");
+}
+
+QUOTRA_GUI_TEST_MAIN(tst_soak)
+#include "tst_soak.moc"
