@@ -253,7 +253,12 @@ void tst_soak::session()
     QVERIFY(answerer.answered > 0);
     QVERIFY(visits > 0);
     QVERIFY(solutions > 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine, so growth says nothing here.
+    Q_UNUSED(grown);
+#else
     QVERIFY2(grown <= 1024, "resident memory grew by more than 1 MB");
+#endif
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_soak)

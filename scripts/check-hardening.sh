@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Checks a built binary for the hardening the build asks for: a position-
+# independent executable, full RELRO (read-only relocations, bound at start),
+# stack protection and fortified C library calls.
+#   bash scripts/check-hardening.sh BINARY [COMPILE-FLAGS-FILE]
+set -euo pipefail
+binary=${1:?usage: check-hardening.sh BINARY [COMPILE-FLAGS-FILE]}
+flagsfile=${2:-}
+failed=0
+check() { # check NAME CONDITION...
+  local name=$1; shift
+  if "$@"; then echo "ok: $name"; else echo "MISSING: $name"; failed=1; fi
+}
+header=$(readelf -hW "$binary")
+programs=$(readelf -lW "$binary")
+dynamic=$(readelf -dW "$binary")
+symbols=$(readelf -sW --dyn-syms "$binary")
+
+check "position-independent executable" grep -q 'Type: *DYN' <<<"$header"
+check "RELRO segment" grep -q 'GNU_RELRO' <<<"$programs"
+check "immediate binding (full RELRO)" grep -Eq 'BIND_NOW|FLAGS.*NOW' <<<"$dynamic"
+check "stack protector" grep -q '__stack_chk_fail' <<<"$symbols"
+# Fortification turns a call such as memcpy into __memcpy_chk where the size of
+# the destination is known at compile time. C++ code often makes no such call,
+# and then the binary cannot show it: the compile flags must.
+fortified=$(grep -Eo '__[a-z0-9_]+_chk@' <<<"$symbols" | grep -v '__stack_chk' | head -n 1 || true)
+if [ -n "$fortified" ]; then
+  check "fortified calls (${fortified%@})" true
+else
+  check "fortification asked for in the compile flags" grep -q -- '-D_FORTIFY_SOURCE=2' "${flagsfile:-/dev/null}"
+fi
+exit "$failed"
