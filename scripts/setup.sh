@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev            # Qt 6 Widgets and Qt Test
+  libbenchmark-dev        # Google Benchmark, for bench/
   fonts-liberation2       # metric-compatible stand-ins for the window's fonts
   xvfb xauth              # an X server for running the program without a display
   "$@"

@@ -3,10 +3,12 @@
 #include "solver/checkedarith.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace quotra {
 
@@ -17,16 +19,6 @@ using int64 = std::int64_t;
 bool fits(int64 v)
 {
     return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
-}
-
-// The first t >= 0 from which |v + t s| no longer falls.
-int64 turnsuntilrising(int64 v, int64 s)
-{
-    if (s > 0 && v < 0)
-        return (-v + s - 1) / s;
-    if (s < 0 && v > 0)
-        return (v - s - 1) / -s;
-    return 0;
 }
 
 } // namespace
@@ -40,37 +32,49 @@ void walkdown(std::int32_t &x, std::int32_t &y, std::int32_t sx, std::int32_t sy
     // The loop's test after t turns fails when the next step does not lower the sum.
     const auto stops = [&](int64 t) { return sum(t + 1) >= sum(t); };
 
-    // The sum is convex in t, so its steps only grow: the loop stops at the
-    // first t where the test fails, and fails at the latest once both terms
-    // rise, where every step adds |sx| + |sy| > 0.
-    const int64 last = std::max(turnsuntilrising(X, SX), turnsuntilrising(Y, SY));
+    // Each term |v + t s| falls by |s| per turn while it approaches zero, rises by
+    // |s| once past it, and does something in between on the one turn that
+    // crosses it, turn k = floor(|v| / |s|). So the change of the sum per turn is
+    // constant but for those crossing turns, never falls (the sum is convex), and
+    // is positive once both terms are past zero. The loop stops at the first
+    // turn where the change is not negative, and that is found among the turns
+    // where the change can take a new value: 0, and k and k + 1 for each term
+    // that approaches zero.
     int64 turns = 0;
-    if (!stops(0)) {
-        int64 low = 0; // the test still passes here
-        int64 high = 1;
-        while (!stops(high)) { // gallop, then halve
-            low = high;
-            high = std::min(last, 2 * high);
+    if (!stops(0)) { // most walks have nothing to do
+        std::array<int64, 4> candidates{};
+        std::size_t count = 0;
+        for (const auto &[v, s] : {std::pair{X, SX}, std::pair{Y, SY}}) {
+            if (v != 0 && s != 0 && (v > 0) != (s > 0)) {
+                const int64 k = std::abs(v) / std::abs(s);
+                candidates[count++] = k;
+                candidates[count++] = k + 1;
+            }
         }
-        while (high - low > 1) {
-            const int64 mid = low + (high - low) / 2;
-            (stops(mid) ? high : low) = mid;
+        // The test fails from some turn on and passes before it, so the first
+        // candidate where it fails is the smallest such candidate.
+        turns = std::numeric_limits<int64>::max();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (candidates[i] < turns && stops(candidates[i]))
+                turns = candidates[i];
         }
-        turns = high;
     }
 
     // Each value the loop checks is linear or convex in t, so it is largest in
     // magnitude at the first or the last test: if any test of the loop would
     // overflow, one of these two does.
-    for (const int64 t : {int64{0}, turns}) {
+    const auto checktest = [&](int64 t) {
         const int64 cx = X + t * SX, cy = Y + t * SY;
         const int64 nx = cx + SX, ny = cy + SY;
         for (const int64 v : {nx, ny, std::abs(nx), std::abs(ny), std::abs(nx) + std::abs(ny), cx, cy, std::abs(cx),
                               std::abs(cy), std::abs(cx) + std::abs(cy)}) {
             if (!fits(v))
-                throw Tintegeroverflow();
+                throwintegeroverflow();
         }
-    }
+    };
+    checktest(0);
+    if (turns != 0)
+        checktest(turns);
     x = static_cast<std::int32_t>(X + turns * SX);
     y = static_cast<std::int32_t>(Y + turns * SY);
 }

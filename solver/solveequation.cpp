@@ -115,13 +115,13 @@ Tsolveresult solveequation(std::int32_t A, std::int32_t B, std::int32_t C)
     const Tcombination c = distribute(L, S, rem);
 
     // Starting solution of L x' + S y' = |C|. Large coprime coefficients usually
-    // overflow here; that is the ordinary "too big" case, not an error.
+    // overflow here; that is the ordinary "too big" case, not an error, so it is
+    // checked without throwing. The four operations run in this order.
     std::int32_t xs = 0;
     std::int32_t ys = 0;
-    try {
-        ys = checkedadd(checkedmul(quotients[1], c.rem), c.v);
-        xs = checkedadd(checkedmul(quotients[2], c.rem), c.u);
-    } catch (const Tintegeroverflow &) {
+    std::int32_t product = 0;
+    if (!trymul(quotients[1], c.rem, product) || !tryadd(product, c.v, ys) || !trymul(quotients[2], c.rem, product) ||
+        !tryadd(product, c.u, xs)) {
         result.outcome = Tsolveoutcome::toobig;
         return result;
     }

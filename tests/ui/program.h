@@ -4,6 +4,7 @@
 #include "ui/Unit2.h"
 #include "ui/fonts.h"
 #include "ui/inputedit.h"
+#include "ui/startup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,14 +18,8 @@
 #include <utility>
 
 // The program as main() starts it: both windows, the main one shown and active.
-struct Tprogram {
-    Tprogram()
-    {
-        quotra::installfontsubstitutes();
-        Form1.setinfoform(&infoform);
-        Form1.show();
-        Form1.activateWindow();
-    }
+struct Tprogram : quotra::Tprogramwindows {
+    Tprogram() = default;
 
     [[nodiscard]] bool ready() { return QTest::qWaitForWindowActive(&Form1); }
 
@@ -65,8 +60,6 @@ struct Tprogram {
         QTest::mouseClick(Form1.windowHandle(), Qt::LeftButton, Qt::NoModifier, control->mapTo(&Form1, control->rect().center()));
     }
 
-    quotra::TForm1 Form1;
-    quotra::Tinfoform infoform{&Form1};
 };
 
 // main() of a GUI test: Qt's offscreen platform unless the caller chose one
@@ -78,6 +71,7 @@ struct Tprogram {
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        quotra::nameapplication();                                                                                     \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \

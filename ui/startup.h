@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+namespace quotra {
+
+// The program's start-up after QApplication exists: the main window and the
+// hidden information window, created in that order; the main window shown and
+// active, which runs its first reset.
+struct Tprogramwindows {
+    Tprogramwindows();
+
+    TForm1 Form1;
+    Tinfoform infoform{&Form1};
+};
+
+// Names the application after its program file (for message boxes and the task
+// bar) and maps the window's font names to installed fonts. Before any window.
+void nameapplication();
+
+} // namespace quotra
