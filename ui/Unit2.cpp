@@ -58,11 +58,9 @@ Tinfoform::Tinfoform(TForm1 *form1) : form1_(form1)
     Memo1->setFocusPolicy(Qt::StrongFocus);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setFont(pixelfont(QStringLiteral("MS Serif"), 17));
     QPalette p = Memo1->palette();
     p.setColor(QPalette::Text, qcolour(clMaroon));
     Memo1->setPalette(p);
-    Memo1->setPlainText(infotext().join(QLatin1Char('\n')));
 
     Memo1->installEventFilter(this);
     installEventFilter(this);
@@ -75,6 +73,10 @@ void Tinfoform::open()
         placed_ = true;
         resize(480, 477);
         move(200, 65);
+        // The text and its font wait for the first opening: loading and laying
+        // them out would otherwise delay the start of the program.
+        Memo1->setFont(pixelfont(QStringLiteral("MS Serif"), 17));
+        Memo1->setPlainText(infotext().join(QLatin1Char('\n')));
     }
     show();
     raise();

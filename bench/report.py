@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Prints the benchmark figures: each the median of repeated runs with its
+spread (lowest to highest), and its ratio to the floor measured in the same run.
+
+  report.py solver SOLVERBENCH REPETITIONS
+  report.py startup PROBE_QUOTRA PROBE_BARE RUNS
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+
+def summary(values):
+    return statistics.median(values), min(values), max(values)
+
+
+def line(name, values, unit, floor=None, floorname="floor"):
+    med, low, high = summary(values)
+    text = f"{name:<34} median {med:10.2f} {unit:<4} spread {low:.2f} .. {high:.2f}"
+    if floor is not None:
+        text += f"   ratio to {floorname} {med / statistics.median(floor):.2f}"
+    print(text)
+
+
+def solver(bench, repetitions):
+    out = subprocess.run([bench, f"--benchmark_repetitions={repetitions}", "--benchmark_format=json",
+                          "--benchmark_min_time=0.2"], check=True, capture_output=True, text=True).stdout
+    runs = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("run_type") == "iteration":
+            runs.setdefault(b["run_name"], []).append(1e9 / b["items_per_second"])  # ns per call
+    mix, floormix = runs["permix/solver_mix"], runs["permix/floor_mix"]
+    print("solver, nanoseconds per call")
+    line("typed mix, floor (64-bit Euclid)", floormix, "ns")
+    line("typed mix, solveequation", mix, "ns", floormix)
+    line("42 division steps, floor", runs["single/floor_fibonacci"], "ns")
+    line("42 division steps, solveequation", runs["single/solver_fibonacci"], "ns", runs["single/floor_fibonacci"])
+    line("worst walk (2, 1, 999999), floor", runs["single/floor_worstwalk"], "ns")
+    line("worst walk, solveequation", runs["single/solver_worstwalk"], "ns", mix, "an ordinary call")
+
+
+def startup(quotra, bare, count):
+    results = {"quotra": [], "bare": []}
+    for _ in range(count):  # alternate, so that both see the same machine
+        for name, probe in (("bare", bare), ("quotra", quotra)):
+            env = dict(os.environ, QUOTRA_BENCH_T0=str(time.clock_gettime_ns(time.CLOCK_MONOTONIC)))
+            out = subprocess.run([probe], env=env, check=True, capture_output=True, text=True, timeout=60).stdout
+            fields = dict(item.split("=") for item in out.split())
+            results[name].append({k: float(v) for k, v in fields.items()})
+    print(f"program start-up under Xvfb, {count} runs each")
+    for key, label, unit in (("startup_ms", "start to end of first paint", "ms"),
+                             ("peak_kib", "peak resident memory", "KiB"),
+                             ("idle_wakeups", "wake-ups in 5 idle seconds", "")):
+        floor = [r[key] for r in results["bare"]]
+        line(f"{label}, bare window", floor, unit)
+        line(f"{label}, Quotra", [r[key] for r in results["quotra"]], unit, floor)
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "solver":
+        solver(sys.argv[2], int(sys.argv[3]))
+    else:
+        startup(sys.argv[2], sys.argv[3], int(sys.argv[4]))
