@@ -10,6 +10,8 @@ packages=(
   libbenchmark-dev        # Google Benchmark, for bench/
   fonts-liberation2       # metric-compatible stand-ins for the window's fonts
   xvfb xauth              # an X server for running the program without a display
+  dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
+  desktop-file-utils appstream  # validators for the launcher and the metainfo
   "$@"
 )
 

@@ -2,11 +2,15 @@
 
 #include "ui/colours.h"
 
+#include <QAccessible>
+
 namespace quotra {
 
 void Tpaintbox::fillrect(int left, int top, int right, int bottom)
 {
+    // Every new message starts with a fill, outside a paint event.
     if (!painter_) {
+        announce();
         update();
         return;
     }
@@ -25,6 +29,19 @@ void Tpaintbox::textout(int x, int y, std::string_view text)
         return;
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     painter_->drawText(QRect(x, y, QWidget::width() - x, QWidget::height() - y), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+}
+
+void Tpaintbox::announce()
+{
+    if (!accessibletext)
+        return;
+    const QString text = accessibletext();
+    if (text == announced_)
+        return;
+    announced_ = text;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    emit announced(text);
 }
 
 void Tpaintbox::paintEvent(QPaintEvent *)

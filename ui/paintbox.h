@@ -13,10 +13,15 @@ namespace quotra {
 // any other time schedules a repaint, and the repaint runs the paint handler,
 // which draws the recorded message again through this same surface.
 class Tpaintbox : public QWidget, public Tcanvas {
+    Q_OBJECT // so that its accessible interface can be found by class name
+
 public:
     explicit Tpaintbox(QWidget *parent) : QWidget(parent) {}
 
     std::function<void()> onpaint;
+    // The message on display, for assistive technology, which hears of every
+    // change of it.
+    std::function<QString()> accessibletext;
 
     int width() const override { return QWidget::width(); }
     int height() const override { return QWidget::height(); }
@@ -24,11 +29,18 @@ public:
     void setfontcolour(Tcolour colour) override;
     void textout(int x, int y, std::string_view text) override;
 
+signals:
+    // A new message was announced to assistive technology.
+    void announced(const QString &text);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void announce();
+
     QPainter *painter_ = nullptr; // set while a paint event runs
+    QString announced_;
 };
 
 } // namespace quotra

@@ -1,14 +1,18 @@
 #include "ui/startup.h"
 
+#include "ui/accessibility.h"
 #include "ui/errorreport.h"
 #include "ui/fonts.h"
+#include "ui/quotraicon.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace quotra {
 
 Tprogramwindows::Tprogramwindows()
 {
+    describecontrols(Form1);
+    describecontrols(infoform);
     Form1.setinfoform(&infoform);
     Form1.show();
     Form1.activateWindow();
@@ -17,6 +21,8 @@ Tprogramwindows::Tprogramwindows()
 void nameapplication()
 {
     QCoreApplication::setApplicationName(programtitle(QCoreApplication::applicationFilePath()));
+    QGuiApplication::setWindowIcon(quotraicon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quotra.Quotra"));
     installfontsubstitutes();
 }
 

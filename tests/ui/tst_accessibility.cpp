@@ -1,0 +1,105 @@
+// What assistive technology hears of the windows, through Qt's accessibility
+// interfaces in-process.
+
+#include "program.h"
+#include "ui/paintbox.h"
+
+#include <QAccessible>
+#include <QPlainTextEdit>
+
+using namespace quotra;
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *o)
+{
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+} // namespace
+
+class tst_accessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void names_data();
+    void names();
+    void banner();
+    void statusmessage();
+};
+
+void tst_accessibility::names_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+
+    QTest::newRow("A") << "aedit" << "A" << int(QAccessible::EditableText);
+    QTest::newRow("B") << "Bedit" << "B" << int(QAccessible::EditableText);
+    QTest::newRow("C") << "Cedit" << "C" << int(QAccessible::EditableText);
+    QTest::newRow("x") << "xedit" << "x" << int(QAccessible::EditableText);
+    QTest::newRow("y") << "yedit" << "y" << int(QAccessible::EditableText);
+    QTest::newRow("next") << "upbtn" << "next" << int(QAccessible::Button);
+    QTest::newRow("previous") << "downbtn" << "previous" << int(QAccessible::Button);
+    QTest::newRow("reset") << "resetbtn" << "reset" << int(QAccessible::Button);
+    QTest::newRow("solve") << "gobtn" << "solve" << int(QAccessible::Button);
+    QTest::newRow("info") << "infobtn" << "info" << int(QAccessible::Button);
+    QTest::newRow("status") << "msgbox" << "supply integers A, B and C" << int(QAccessible::StaticText);
+    QTest::newRow("help text") << "Memo1" << "help text" << int(QAccessible::EditableText);
+}
+
+void tst_accessibility::names()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    QObject *o = object == "Memo1" ? static_cast<QObject *>(p.infoform.Memo1) : p.Form1.findChild<QWidget *>(object);
+    QVERIFY(o);
+    QAccessibleInterface *a = accessible(o);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), name);
+    QCOMPARE(int(a->role()), role);
+}
+
+void tst_accessibility::banner()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    QAccessibleInterface *a = accessible(&p.Form1);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Quotra"));
+    QVERIFY(a->text(QAccessible::Description).contains(QStringLiteral("A x + B y = C")));
+}
+
+// Each change of the message is announced once, with the new message. (Qt hands
+// the announcement on only where an assistive technology listens, so the test
+// follows the status area's own signal, raised with the event.)
+void tst_accessibility::statusmessage()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    QStringList namechanges;
+    connect(p.Form1.msgbox, &Tpaintbox::announced, this, [&](const QString &text) {
+        QCOMPARE(accessible(p.Form1.msgbox)->text(QAccessible::Name), text);
+        namechanges << text;
+    });
+    p.enter("2", "3", "5");
+    p.Form1.gobtn->click();
+    QCOMPARE(accessible(p.Form1.msgbox)->text(QAccessible::Name), QStringLiteral("solution found"));
+    // The solve blanks the line before it finds the solution.
+    QCOMPARE(namechanges, QStringList({"", "solution found"}));
+
+    namechanges.clear();
+    p.Form1.msgbox->repaint(); // a repaint is no news
+    p.Form1.gobtn->click();    // solving again blanks the line again
+    QCOMPARE(namechanges, QStringList({"", "solution found"}));
+
+    namechanges.clear();
+    p.Form1.resetbtn->click();
+    QCOMPARE(namechanges, QStringList({"supply integers A, B and C"}));
+}
+
+QUOTRA_GUI_TEST_MAIN(tst_accessibility)
+#include "tst_accessibility.moc"

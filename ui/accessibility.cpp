@@ -1,0 +1,72 @@
+#include "ui/accessibility.h"
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/inputedit.h"
+#include "ui/paintbox.h"
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace quotra {
+
+namespace {
+
+// The status area reads as a line of text whose text is the message on display.
+class Tstatusaccessible : public QAccessibleWidget {
+public:
+    explicit Tstatusaccessible(Tpaintbox *area) : QAccessibleWidget(area, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *area = static_cast<const Tpaintbox *>(widget());
+        if (t == QAccessible::Name)
+            return area->accessibletext ? area->accessibletext() : QString();
+        if (t == QAccessible::Description)
+            return QStringLiteral("status");
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *statusfactory(const QString &classname, QObject *object)
+{
+    if (classname == QLatin1String("quotra::Tpaintbox") && object && object->isWidgetType())
+        return new Tstatusaccessible(static_cast<Tpaintbox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void describecontrols(TForm1 &form)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(statusfactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+
+    form.setAccessibleName(QStringLiteral("Quotra"));
+    form.setAccessibleDescription(QStringLiteral("Solves A x + B y = C for integers x and y. The banner reads: A x + B y = C."));
+    const std::initializer_list<std::pair<QWidget *, const char *>> names{
+        {form.aedit, "A"},          {form.Bedit, "B"},        {form.Cedit, "C"},        {form.xedit, "x"},
+        {form.yedit, "y"},          {form.upbtn, "next"},     {form.downbtn, "previous"}, {form.resetbtn, "reset"},
+        {form.gobtn, "solve"},      {form.infobtn, "info"},
+    };
+    for (const auto &[widget, name] : names)
+        widget->setAccessibleName(QString::fromLatin1(name));
+    form.msgbox->accessibletext = [&form] {
+        const std::string_view text = form.actions().status().statustext();
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+}
+
+void describecontrols(Tinfoform &form)
+{
+    form.setAccessibleName(QStringLiteral("info"));
+    form.Memo1->setAccessibleName(QStringLiteral("help text"));
+}
+
+} // namespace quotra
