@@ -181,18 +181,21 @@ void TForm1::createcontrols()
 
 void TForm1::bindevents()
 {
-    Tmainactions &a = *actions_;
+    // Each event runs its action under the error report, and carries no data.
+    const auto run = [this](void (Tmainactions::*action)()) {
+        return [this, action] { runguarded([this, action] { (actions_.get()->*action)(); }); };
+    };
     for (Tinputedit *e : {aedit, Bedit, Cedit})
-        connect(e, &Tinputedit::changed, this, [&a] { runguarded([&a] { a.aeditChange(); }); });
-    connect(gobtn, &QPushButton::clicked, this, [&a] { runguarded([&a] { a.gobtnClick(); }); });
-    connect(resetbtn, &QPushButton::clicked, this, [&a] { runguarded([&a] { a.resetbtnClick(); }); });
-    connect(upbtn, &QToolButton::clicked, this, [&a] { runguarded([&a] { a.upbtnClick(); }); });
-    connect(downbtn, &QToolButton::clicked, this, [&a] { runguarded([&a] { a.downbtnClick(); }); });
+        connect(e, &Tinputedit::changed, this, run(&Tmainactions::aeditChange));
+    connect(gobtn, &QPushButton::clicked, this, run(&Tmainactions::gobtnClick));
+    connect(resetbtn, &QPushButton::clicked, this, run(&Tmainactions::resetbtnClick));
+    connect(upbtn, &QToolButton::clicked, this, run(&Tmainactions::upbtnClick));
+    connect(downbtn, &QToolButton::clicked, this, run(&Tmainactions::downbtnClick));
     connect(infobtn, &QPushButton::clicked, this, [this] { infobtnClick(); });
-    msgbox->onpaint = [&a] { runguarded([&a] { a.msgboxPaint(); }); };
-    connect(&focusmemory_, &Tfocusmemory::activated, this, [this, &a](QWidget *window) {
+    msgbox->onpaint = run(&Tmainactions::msgboxPaint);
+    connect(&focusmemory_, &Tfocusmemory::activated, this, [this, reset = run(&Tmainactions::resetbtnClick)](QWidget *window) {
         if (window == this)
-            runguarded([&a] { a.resetbtnClick(); });
+            reset();
     });
 
     for (QWidget *w : std::initializer_list<QWidget *>{aedit, Bedit, Cedit, xedit, yedit, resetbtn, gobtn, infobtn, this})
