@@ -26,8 +26,11 @@ def line(name, values, unit, floor=None, floorname="floor"):
 
 
 def solver(bench, repetitions):
+    # Repetitions of the solver and of its floor are interleaved, so that both
+    # see the same machine.
     out = subprocess.run([bench, f"--benchmark_repetitions={repetitions}", "--benchmark_format=json",
-                          "--benchmark_min_time=0.2"], check=True, capture_output=True, text=True).stdout
+                          "--benchmark_min_time=0.2", "--benchmark_enable_random_interleaving=true"],
+                         check=True, capture_output=True, text=True).stdout
     runs = {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("run_type") == "iteration":

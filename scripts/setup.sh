@@ -5,7 +5,8 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ pkg-config
+  cmake make g++ pkg-config file binutils
+  libasan8 libubsan1      # the sanitizer build
   qt6-base-dev            # Qt 6 Widgets and Qt Test
   libbenchmark-dev        # Google Benchmark, for bench/
   fonts-liberation2       # metric-compatible stand-ins for the window's fonts
