@@ -251,12 +251,14 @@ void tst_keyboard::clickintofieldselectsnothing()
     Tprogram p;
     QVERIFY(p.ready());
     p.Form1.Bedit->setText("123");
+    p.Form1.Cedit->setText("45");
     QTest::mouseClick(p.Form1.Bedit, Qt::LeftButton);
     QCOMPARE(p.focus(), QStringLiteral("Bedit"));
     QVERIFY(!p.Form1.Bedit->hasSelectedText());
 
+    // Entered by the keyboard, a field has its whole text selected.
     QTest::keyClick(p.Form1.Bedit, Qt::Key_Tab);
-    QCOMPARE(p.Form1.Cedit->hasSelectedText(), false); // empty: nothing to select
+    QCOMPARE(p.Form1.Cedit->selectedText(), QStringLiteral("45"));
     QTest::keyClick(p.Form1.Cedit, Qt::Key_Backtab);
     QCOMPARE(p.Form1.Bedit->selectedText(), QStringLiteral("123"));
 }
