@@ -27,6 +27,7 @@ check "Section is math" test "$(field Section)" = math
 check "Architecture is $(dpkg --print-architecture)" test "$(field Architecture)" = "$(dpkg --print-architecture)"
 check "Depends names Qt Widgets (from the binary)" grep -q 'libqt6widgets6' <<<"$(field Depends)"
 check "Depends names the C library (from the binary)" grep -q 'libc6' <<<"$(field Depends)"
+check "Depends names Qt's window-system plugins" grep -q 'qt6-qpa-plugins' <<<"$(field Depends)"
 
 desktop=$root/usr/share/applications/org.quotra.Quotra.desktop
 metainfo=$root/usr/share/metainfo/org.quotra.Quotra.metainfo.xml
