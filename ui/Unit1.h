@@ -9,6 +9,7 @@
 #include <memory>
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -82,7 +83,7 @@ protected:
 private:
     void createcontrols();
     void bindevents();
-    bool keypreview(QWidget *target, class QKeyEvent *event);
+    bool keypreview(QWidget *target, QKeyEvent *event);
     void FormPaint();
     [[nodiscard]] QWidget *widgetof(Tcontrol control) const;
 
