@@ -10,10 +10,7 @@ repetitions=${1:-15}
 
 bash "$root/scripts/setup.sh" python3
 bash "$root/scripts/build.sh"
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  export XDG_RUNTIME_DIR
-fi
+. "$root/scripts/runtimedir.sh"
 
 python3 "$root/bench/report.py" solver "$build/bench/solverbench" "$repetitions"
 echo

@@ -10,10 +10,7 @@ events=${1:-100000}
 
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" >/dev/null
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  export XDG_RUNTIME_DIR
-fi
+. "$root/scripts/runtimedir.sh"
 QUOTRA_SOAK_EVENTS=$events xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
   env QT_QPA_PLATFORM=xcb "$build/tests/ui/tst_soak" -maxwarnings 0 2>&1 | grep -E '^(QINFO|PASS|FAIL|Totals|   )'
 exit "${PIPESTATUS[0]}"

@@ -13,11 +13,7 @@ bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh"
 QUOTRA_BUILD_DIR=$sanitized bash "$root/scripts/build.sh" -DQUOTRA_SANITIZE=ON
 
-# Qt wants a private runtime folder; CI machines often have none.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  export XDG_RUNTIME_DIR
-fi
+. "$root/scripts/runtimedir.sh"
 
 echo "test: every test, GUI tests on the offscreen platform"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@"

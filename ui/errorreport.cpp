@@ -16,8 +16,7 @@ QString errorreporttext(const QString &message)
 
 QString programtitle(const QString &programfile)
 {
-    QString name = QFileInfo(programfile).fileName();
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    const QString name = QFileInfo(programfile).fileName().section(QLatin1Char('.'), 0, 0);
     return name.left(1) + name.mid(1).toLower();
 }
 

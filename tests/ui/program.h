@@ -19,8 +19,6 @@
 
 // The program as main() starts it: both windows, the main one shown and active.
 struct Tprogram : quotra::Tprogramwindows {
-    Tprogram() = default;
-
     [[nodiscard]] bool ready() { return QTest::qWaitForWindowActive(&Form1); }
 
     // "red,green,blue text" of the status line as recorded.

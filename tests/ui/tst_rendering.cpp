@@ -114,7 +114,6 @@ void tst_rendering::arrows()
 // green): the reset of the first activation comes before the first paint.
 void tst_rendering::resetbeforefirstpaint()
 {
-    installfontsubstitutes();
     TForm1 form;
     Tinfoform info(&form);
     form.setinfoform(&info);
