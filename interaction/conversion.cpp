@@ -1,12 +1,25 @@
 #include "interaction/conversion.h"
 
-#include <cstdint>
+#include <charconv>
 #include <optional>
 
 namespace quotra {
 
+std::string Tconversionerror::messagefor(std::string_view text)
+{
+    // Appended piece by piece: a chain of operator+ on a temporary makes GCC 12
+    // at -O3 warn about overlapping copies that cannot happen.
+    constexpr std::string_view tail = "' is not a valid integer value";
+    std::string message;
+    message.reserve(1 + text.size() + tail.size());
+    message += '\'';
+    message += text;
+    message += tail;
+    return message;
+}
+
 Tconversionerror::Tconversionerror(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value")
+    : std::runtime_error(messagefor(text)), input_(text), message_(messagefor(text))
 {
 }
 
@@ -17,59 +30,39 @@ std::string inttostr(std::int32_t value)
 
 namespace {
 
-std::optional<unsigned> hexdigit(char c)
+// Reads the whole of `text` as a number in `base`, or nothing.
+template <typename T>
+std::optional<T> wholenumber(std::string_view text, int base)
 {
-    if (c >= '0' && c <= '9')
-        return static_cast<unsigned>(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return static_cast<unsigned>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return static_cast<unsigned>(c - 'A' + 10);
-    return std::nullopt;
+    T value{};
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
 }
 
-// Digits after the "$": any number of leading zeros, then at most 8 digits.
+// Digits after the "$", any number of leading zeros and at most 8 significant
+// ones, read as the bit pattern, so $80000000 is the minimum. from_chars takes
+// neither a sign nor "0x" for an unsigned type.
 std::optional<std::int32_t> parsehex(std::string_view digits)
 {
-    if (digits.empty())
+    const auto value = wholenumber<std::uint32_t>(digits, 16);
+    if (!value)
         return std::nullopt;
-    std::uint32_t value = 0;
-    int significant = 0;
-    for (const char c : digits) {
-        const auto digit = hexdigit(c);
-        if (!digit)
-            return std::nullopt;
-        if (value != 0 || *digit != 0)
-            ++significant;
-        if (significant > 8)
-            return std::nullopt;
-        value = value << 4 | *digit;
-    }
-    return static_cast<std::int32_t>(value); // the bit pattern, so $80000000 is the minimum
+    return static_cast<std::int32_t>(*value);
 }
 
 // An optional sign, then one or more decimal digits within the 32-bit range.
+// from_chars knows "-" but not "+", and must not see a second sign after "+".
 std::optional<std::int32_t> parsedecimal(std::string_view text)
 {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
-    }
-    if (text.empty())
-        return std::nullopt;
-    // The magnitude is collected in 64 bits and checked against the limit after
-    // every digit, so no length of text can overflow it.
-    const std::int64_t limit = negative ? std::int64_t{2147483648} : std::int64_t{2147483647};
-    std::int64_t magnitude = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit)
+        if (text.empty() || text.front() == '-')
             return std::nullopt;
     }
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return wholenumber<std::int32_t>(text, 10);
 }
 
 } // namespace

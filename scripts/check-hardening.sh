@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Checks a built binary for the hardening the build asks for: a position-
 # independent executable, full RELRO (read-only relocations, bound at start),
-# stack protection and fortified C library calls.
-#   bash scripts/check-hardening.sh BINARY [COMPILE-FLAGS-FILE]
+# stack protection and, in builds that optimise, fortified C library calls.
+# COMPILE-COMMANDS is the build's compile_commands.json, which every generator
+# writes; FORTIFY is "fortify" where the build type asks for fortification and
+# "nofortify" where it does not (Debug: fortification needs the optimiser).
+#   bash scripts/check-hardening.sh BINARY [COMPILE-COMMANDS [FORTIFY]]
 set -euo pipefail
-binary=${1:?usage: check-hardening.sh BINARY [COMPILE-FLAGS-FILE]}
-flagsfile=${2:-}
+binary=${1:?usage: check-hardening.sh BINARY [COMPILE-COMMANDS [FORTIFY]]}
+commands=${2:-}
+fortify=${3:-fortify}
 failed=0
 check() { # check NAME CONDITION...
   local name=$1; shift
@@ -24,9 +28,13 @@ check "stack protector" grep -q '__stack_chk_fail' <<<"$symbols"
 # the destination is known at compile time. C++ code often makes no such call,
 # and then the binary cannot show it: the compile flags must.
 fortified=$(grep -Eo '__[a-z0-9_]+_chk@' <<<"$symbols" | grep -v '__stack_chk' | head -n 1 || true)
-if [ -n "$fortified" ]; then
+if [ "$fortify" = nofortify ]; then
+  echo "skipped: fortification (not asked for in this build type)"
+elif [ -n "$fortified" ]; then
   check "fortified calls (${fortified%@})" true
 else
-  check "fortification asked for in the compile flags" grep -q -- '-D_FORTIFY_SOURCE=2' "${flagsfile:-/dev/null}"
+  check "fortification asked for in every compile command" \
+    test "$(grep -c '"command"' "${commands:-/dev/null}")" -gt 0 -a \
+         "$(grep '"command"' "${commands:-/dev/null}" | grep -vc -- '-D_FORTIFY_SOURCE=2')" -eq 0
 fi
 exit "$failed"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder, unpacks it into a temporary
 # folder and checks it: its files, its control fields, the launcher and the
-# metainfo (with their validators), and that the launcher's Exec line starts
-# the unpacked program.
+# metainfo (with their validators), Debian's own checker (lintian: no error and
+# no warning), and that the launcher's Exec line starts the unpacked program.
 #   bash scripts/check-package.sh BUILD-FOLDER
 set -euo pipefail
 build=$(cd "${1:?usage: check-package.sh BUILD-FOLDER}" && pwd)
@@ -27,17 +27,31 @@ check "Section is math" test "$(field Section)" = math
 check "Architecture is $(dpkg --print-architecture)" test "$(field Architecture)" = "$(dpkg --print-architecture)"
 check "Depends names Qt Widgets (from the binary)" grep -q 'libqt6widgets6' <<<"$(field Depends)"
 check "Depends names the C library (from the binary)" grep -q 'libc6' <<<"$(field Depends)"
-check "Depends names Qt's window-system plugins" grep -q 'qt6-qpa-plugins' <<<"$(field Depends)"
+# On Debian the X11 plugin ships in libqt6gui6; Wayland's is a package of its own.
+check "Depends names Qt Gui, which holds the X11 plugin" grep -q 'libqt6gui6' <<<"$(field Depends)"
+check "Recommends the Wayland plugin" grep -q 'qt6-wayland' <<<"$(field Recommends)"
+check "Recommends the fonts" grep -q 'fonts-liberation2' <<<"$(field Recommends)"
+check "the long description does not repeat the synopsis" test "$(field Description | sed -n 2p | sed 's/^ *//')" != "$(field Description | sed -n 1p)"
+
+# lintian prints one line per finding; E: and W: lines are errors and warnings.
+lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+if grep -Eq '^[EW]: ' "$work/lintian.log"; then
+  echo "FAILED: lintian"; grep -E '^[EW]: ' "$work/lintian.log"; failed=1
+else
+  echo "ok: lintian reports no error and no warning"
+fi
 
 desktop=$root/usr/share/applications/org.quotra.Quotra.desktop
 metainfo=$root/usr/share/metainfo/org.quotra.Quotra.metainfo.xml
-for f in usr/bin/quotra usr/share/applications/org.quotra.Quotra.desktop usr/share/metainfo/org.quotra.Quotra.metainfo.xml \
+for f in usr/share/man/man1/quotra.1.gz usr/share/doc/quotra/copyright usr/share/doc/quotra/changelog.gz usr/bin/quotra usr/share/applications/org.quotra.Quotra.desktop usr/share/metainfo/org.quotra.Quotra.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/org.quotra.Quotra.svg usr/share/icons/hicolor/16x16/apps/org.quotra.Quotra.png \
          usr/share/icons/hicolor/48x48/apps/org.quotra.Quotra.png usr/share/icons/hicolor/256x256/apps/org.quotra.Quotra.png; do
   check "file /$f" test -s "$root/$f"
 done
 check "launcher validates" desktop-file-validate "$desktop"
 check "metainfo validates" appstreamcli validate --no-net "$metainfo"
+check "the manual page formats without warnings" test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/quotra.1.gz" 2>&1 >/dev/null)"
+check "the launcher's StartupWMClass is the window's class" grep -qx 'StartupWMClass=Quotra' "$desktop"
 
 # The launcher's Exec line, run from the unpacked tree, must start the program:
 # still running after two seconds means it came up and waits for the user.

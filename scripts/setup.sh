@@ -1,20 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quotra needs to build, test and run, when they are
-# missing, and any further packages named as arguments. Safe to run again: with
-# everything present it installs nothing.
+# Installs the Debian packages Quotra needs, when they are missing, and any
+# further packages named as arguments. Safe to run again: with everything
+# present it installs nothing.
+#   bash scripts/setup.sh               what building, running and every test need
+#   bash scripts/setup.sh --build-only  only what building and running need
 set -euo pipefail
 
-packages=(
-  cmake make g++ pkg-config file binutils
+# To run Quotra: Qt Widgets (with the X11 plugin) and the window's fonts; Qt's
+# Wayland plugin for Wayland sessions.
+run=(libqt6widgets6 fonts-liberation2 qt6-wayland)
+# To build it: the compiler, CMake and Qt's development files; gzip for the
+# manual page.
+build=(cmake make g++ pkg-config qt6-base-dev gzip)
+# Only for the tests and the other scripts.
+test=(
   libasan8 libubsan1      # the sanitizer build
-  qt6-base-dev            # Qt 6 Widgets and Qt Test
+  clang ninja-build       # the second compiler and generator the test command builds with
   libbenchmark-dev        # Google Benchmark, for bench/
-  fonts-liberation2       # metric-compatible stand-ins for the window's fonts
-  xvfb xauth              # an X server for running the program without a display
+  xvfb xauth x11-utils    # an X server for running the program without a display, xprop
+  file binutils           # the hardening check reads the binary
   dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
-  desktop-file-utils appstream  # validators for the launcher and the metainfo
-  "$@"
+  desktop-file-utils appstream lintian man-db  # validators for the launcher, metainfo, package, manual
 )
+
+packages=("${run[@]}" "${build[@]}")
+if [ "${1:-}" = --build-only ]; then
+  shift
+else
+  packages+=("${test[@]}")
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,14 @@
+#include "ui/commandline.h"
 #include "ui/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    if (const auto answered = quotra::answercommandline(argc, argv))
+        return *answered;
+    const auto app = quotra::openapplication(argc, argv);
     quotra::nameapplication();
     quotra::Tprogramwindows program;
-    return app.exec();
+    return app->exec();
 }

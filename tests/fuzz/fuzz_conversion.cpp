@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(strtoint(inttostr(value)) == value, "inttostr and strtoint disagree");
     } catch (const Tconversionerror &e) {
         require(!expected, "strtoint refuses what the reference accepts");
-        require(std::string(e.what()) == std::string("'" + text + "' is not a valid integer value").c_str(),
-                "the conversion error's text");
+        require(e.message() == "'" + text + "' is not a valid integer value", "the conversion error's whole text");
+        require(e.input() == text, "the conversion error's input");
     }
     return 0;
 }

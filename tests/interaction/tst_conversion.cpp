@@ -100,10 +100,17 @@ void tst_conversion::refused()
     QCOMPARE(thrownmessage<Tconversionerror>([&] { (void)strtoint(s); }), expected);
 }
 
-// what() ends at a NUL, so only the refusal itself is compared here.
+// what() ends at a NUL; message() and input() must not.
 void tst_conversion::embeddednulrefused()
 {
-    QVERIFY_THROWS_EXCEPTION(Tconversionerror, (void)strtoint(std::string("5\0" "1", 3)));
+    const std::string text("5\0" "1", 3);
+    try {
+        (void)strtoint(text);
+        QFAIL("a text with a NUL was accepted");
+    } catch (const Tconversionerror &e) {
+        QCOMPARE(e.input(), text);
+        QCOMPARE(e.message(), "'" + text + "' is not a valid integer value");
+    }
 }
 
 void tst_conversion::tostring_data()

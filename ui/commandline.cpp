@@ -1,0 +1,142 @@
+#include "ui/commandline.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace quotra {
+
+namespace {
+
+const QString programname = QStringLiteral("quotra");
+
+// Qt's standard options, which QApplication takes out of the arguments itself.
+// They are known here only so that they are not refused before Qt sees them.
+struct Tqtoption {
+    const char *name;
+    bool takesvalue;
+};
+constexpr Tqtoption qtoptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
+    {"session", true}, {"display", true}, {"geometry", true}, {"name", true}, {"title", true},
+    {"style", true}, {"stylesheet", true}, {"reverse", false}, {"widgetcount", false},
+    {"nograb", false}, {"dograb", false}, {"sync", false},
+};
+
+QString helptext()
+{
+    return QStringLiteral(
+               "Usage: %1 [option]\n"
+               "Quotra solves one linear equation A x + B y = C over the integers, in a window.\n"
+               "It takes no files and no arguments.\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help     Print this help and exit.\n"
+               "  -v, --version  Print the version and exit.\n"
+               "\n"
+               "Qt's standard options are accepted as well, for example -platform NAME,\n"
+               "-display DISPLAY, -style NAME and -reverse.\n")
+        .arg(programname);
+}
+
+} // namespace
+
+Tcommandline readcommandline(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // One dash or two, as Qt's own options are written: -platform, --version.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const auto &o : qtoptions) {
+        QCommandLineOption option(QString::fromLatin1(o.name));
+        if (o.takesvalue)
+            option.setValueName(QStringLiteral("value"));
+        parser.addOption(option);
+    }
+
+    using Tanswer = Tcommandline::Tanswer;
+    if (!parser.parse(arguments))
+        return {Tanswer::refuse, QStringLiteral("%1: %2 Try '%1 --help'.").arg(programname, parser.errorText()), 2};
+    if (parser.isSet(help))
+        return {Tanswer::printhelp, helptext(), 0};
+    if (parser.isSet(version))
+        return {Tanswer::printversion, programname + QLatin1Char(' ') + QStringLiteral(QUOTRA_VERSION), 0};
+    if (!parser.positionalArguments().isEmpty())
+        return {Tanswer::refuse,
+                QStringLiteral("%1: takes no files or other arguments, but was given '%2'. Try '%1 --help'.")
+                    .arg(programname, parser.positionalArguments().constFirst()),
+                2};
+    return {};
+}
+
+std::optional<int> answercommandline(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const Tcommandline line = readcommandline(arguments);
+    if (line.answer == Tcommandline::Tanswer::runwindows)
+        return std::nullopt;
+    const QByteArray text = line.text.toLocal8Bit();
+    std::FILE *out = line.answer == Tcommandline::Tanswer::refuse ? stderr : stdout;
+    std::fputs(text.constData(), out);
+    if (!text.endsWith('\n'))
+        std::fputc('\n', out);
+    return line.exitcode;
+}
+
+QString nodisplayline()
+{
+    return QStringLiteral("%1: cannot open a display; run it in a desktop session, or without one as 'xvfb-run %1'")
+        .arg(programname);
+}
+
+namespace {
+
+// Qt's messages while the display is being opened, held until it is known
+// whether it worked.
+struct Theldmessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<Theldmessage> heldmessages;
+
+void holdmessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        // Qt cannot go on without a window system and would abort: say so in
+        // one line, and end as a failed start does.
+        std::fprintf(stderr, "%s\n", nodisplayline().toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldmessages.push_back({type, QByteArray(context.category ? context.category : ""), text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> openapplication(int &argc, char *argv[])
+{
+    const QtMessageHandler previous = qInstallMessageHandler(holdmessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const Theldmessage &m : heldmessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        if (previous)
+            previous(m.type, context, m.text);
+        else
+            std::fprintf(stderr, "%s\n", m.text.toLocal8Bit().constData());
+    }
+    heldmessages.clear();
+    return app;
+}
+
+} // namespace quotra
