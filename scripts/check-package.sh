@@ -51,7 +51,7 @@ done
 check "launcher validates" desktop-file-validate "$desktop"
 check "metainfo validates" appstreamcli validate --no-net "$metainfo"
 check "the manual page formats without warnings" test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/quotra.1.gz" 2>&1 >/dev/null)"
-check "the launcher's StartupWMClass is the window's class" grep -qx 'StartupWMClass=Quotra' "$desktop"
+check "the launcher's StartupWMClass is the window's class" grep -qx 'StartupWMClass=quotra' "$desktop"
 
 # The launcher's Exec line, run from the unpacked tree, must start the program:
 # still running after two seconds means it came up and waits for the user.

@@ -19,15 +19,24 @@ cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
   { echo "fuzz: build failed" >&2; exit 1; }
 
 mkdir -p "$build/findings"
+pids=()
 for t in "${targets[@]}"; do
   corpus=${t#fuzz_}
   mkdir -p "$build/corpus/$corpus"
   "$build/tests/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
     -artifact_prefix="$build/findings/$t-" "$build/corpus/$corpus" "$root/tests/fuzz/corpus/$corpus" \
     >"$build/$t.log" 2>&1 &
+  pids+=($!)
 done
+# Each fuzzer's own exit status: one that crashes, runs out of memory or is
+# killed fails the run even when it leaves no artifact behind.
 status=0
-wait || status=1
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    echo "fuzz: ${targets[$i]} failed (log: $build/${targets[$i]}.log)" >&2
+    status=1
+  fi
+done
 
 for t in "${targets[@]}"; do
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$build/$t.log" | awk '{print $2}')

@@ -17,7 +17,7 @@ test=(
   libasan8 libubsan1      # the sanitizer build
   clang ninja-build       # the second compiler and generator the test command builds with
   libbenchmark-dev        # Google Benchmark, for bench/
-  xvfb xauth x11-utils    # an X server for running the program without a display, xprop
+  xvfb xauth x11-utils xdotool  # an X server for the program without a display; xprop, xdotool
   file binutils           # the hardening check reads the binary
   dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
   desktop-file-utils appstream lintian man-db  # validators for the launcher, metainfo, package, manual

@@ -60,6 +60,32 @@ struct Tprogram : quotra::Tprogramwindows {
 
 };
 
+// A message box that no test asked for would wait for an answer until the
+// test's timeout. It fails the running test at once, with its text, and is
+// answered so that the test goes on to its end. Tests that expect boxes hold a
+// Texpectedboxes while they do.
+inline int boxesexpected = 0;
+struct Texpectedboxes {
+    Texpectedboxes() { ++boxesexpected; }
+    ~Texpectedboxes() { --boxesexpected; }
+    Texpectedboxes(const Texpectedboxes &) = delete;
+    Texpectedboxes &operator=(const Texpectedboxes &) = delete;
+};
+
+class Tunexpectedboxes : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (event->type() == QEvent::Show && box && boxesexpected == 0) {
+            const QByteArray why = "a message box that no test expected: " + box->text().toUtf8();
+            QTest::qFail(why.constData(), __FILE__, __LINE__);
+            QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // main() of a GUI test: Qt's offscreen platform unless the caller chose one
 // (the test command also runs these tests on a real X server).
 #define QUOTRA_GUI_TEST_MAIN(TestObject)                                                                               \
@@ -70,6 +96,8 @@ struct Tprogram : quotra::Tprogramwindows {
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         quotra::nameapplication();                                                                                     \
+        Tunexpectedboxes unexpectedboxes;                                                                              \
+        app.installEventFilter(&unexpectedboxes);                                                                      \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \
@@ -103,5 +131,6 @@ public:
     std::function<void()> whileopen; // runs while the box is up
 
 private:
+    Texpectedboxes expected_;
     QTimer timer_;
 };

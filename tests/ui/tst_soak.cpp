@@ -45,6 +45,7 @@ public:
     int answered = 0;
 
 private:
+    Texpectedboxes expected_;
     QTimer timer_;
 };
 

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# On X11, a dock ties a window to its launcher by the window's class: the main
+# window's WM_CLASS must be the launcher's StartupWMClass. Needs a running X
+# server (the test command's Xvfb pass); elsewhere it skips (exit 77).
+#   bash scripts/check-windowclass.sh BINARY DESKTOP-FILE
+set -uo pipefail
+binary=${1:?usage: check-windowclass.sh BINARY DESKTOP-FILE}
+desktop=${2:?usage: check-windowclass.sh BINARY DESKTOP-FILE}
+if [ "${QT_QPA_PLATFORM:-}" != xcb ] || [ -z "${DISPLAY:-}" ]; then
+  echo "skipped: needs an X server (QT_QPA_PLATFORM=xcb and DISPLAY)"
+  exit 77
+fi
+"$binary" & program=$!
+trap 'kill "$program" 2>/dev/null' EXIT
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --pid "$program" --name '^Quotra$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "FAILED: the main window did not appear"; exit 1; }
+# WM_CLASS(STRING) = "instance", "class"
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\([^"]*\)", "\([^"]*\)"/\2/p')
+wanted=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+echo "window class: $class, launcher's StartupWMClass: $wanted"
+[ -n "$class" ] && [ "$class" = "$wanted" ]
