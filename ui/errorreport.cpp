@@ -14,6 +14,27 @@ QString errorreporttext(const QString &message)
     return message;
 }
 
+QString conversionreporttext(const Tconversionerror &error)
+{
+    const QString text = QString::fromStdString(error.input());
+    QString shown;
+    shown.reserve(text.size() + 2);
+    shown += QChar(0x2068); // first strong isolate
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20)
+            shown += QChar(char16_t(0x2400 + u)); // the control pictures: NUL is U+2400
+        else if (u == 0x7f)
+            shown += QChar(char16_t(0x2421));
+        else if (u >= 0x80 && u < 0xa0)
+            shown += QChar(QChar::ReplacementCharacter); // C1 controls have no pictures
+        else
+            shown += c;
+    }
+    shown += QChar(0x2069); // pop directional isolate
+    return QString::fromStdString(Tconversionerror::messagefor(shown.toStdString()));
+}
+
 QString programtitle(const QString &programfile)
 {
     const QString name = QFileInfo(programfile).fileName().section(QLatin1Char('.'), 0, 0);
@@ -27,6 +48,7 @@ void showerrorreport(const QString &message)
 
     QMessageBox box(QMessageBox::Critical, programtitle(QCoreApplication::applicationFilePath()), errorreporttext(message),
                     QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText); // a pasted "<b>1</b>" is text, not markup
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 

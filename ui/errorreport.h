@@ -21,6 +21,13 @@ namespace quotra {
 // lower case.
 [[nodiscard]] QString programtitle(const QString &programfile);
 
+// The error's text for a text that is not an integer, with the user's text shown
+// whole and as it can be read inside the sentence. Each control character is
+// shown by its visible picture (U+2400 for NUL, and so on), and the text sits
+// between directional isolates, so that direction marks pasted with it cannot
+// turn the sentence around it.
+[[nodiscard]] QString conversionreporttext(const Tconversionerror &error);
+
 // Shows the report as a modal stop box and gives the focus back afterwards to
 // the window and control that had it.
 void showerrorreport(const QString &message);
@@ -31,7 +38,7 @@ void runguarded(F &&action) noexcept
     try {
         action();
     } catch (const Tconversionerror &e) {
-        showerrorreport(QString::fromUtf8(e.what()));
+        showerrorreport(conversionreporttext(e));
     } catch (const Tintegeroverflow &e) {
         showerrorreport(QString::fromUtf8(e.what()));
     }

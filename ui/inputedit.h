@@ -5,7 +5,8 @@
 
 namespace quotra {
 
-// Keeps what the user types or pastes within `limit` characters, the way a
+// Keeps what the user types or pastes within `limit` characters (a character
+// is a whole code point: an emoji counts once and is never cut in half), the way a
 // native edit control does: a full field takes no more keystrokes, and a paste
 // is cut to the room that is left. Text set from code is not limited (Qt's own
 // maxLength would cut it, and a reduced equation can be longer than what fits).

@@ -116,6 +116,7 @@ public:
             text = box->text();
             title = box->windowTitle();
             icon = box->icon();
+            format = box->textFormat();
             buttons = box->standardButtons();
             if (whileopen)
                 whileopen();
@@ -127,6 +128,7 @@ public:
     QString text;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
     QMessageBox::StandardButtons buttons;
     std::function<void()> whileopen; // runs while the box is up
 

@@ -1,6 +1,7 @@
 #include "program.h"
 #include "ui/errorreport.h"
 
+#include <QClipboard>
 #include <QFileInfo>
 
 using namespace quotra;
@@ -16,6 +17,8 @@ private slots:
     void failedsolve_data();
     void failedsolve();
     void refusedstep();
+    void pastedtext_data();
+    void pastedtext();
 };
 
 void tst_errorreport::reporttext_data()
@@ -64,7 +67,7 @@ void tst_errorreport::failedsolve_data()
     QTest::addColumn<QString>("C");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("lone minus") << "-" << "3" << "7" << "'-' is not a valid integer value.";
+    QTest::newRow("lone minus") << "-" << "3" << "7" << "'\u2068-\u2069' is not a valid integer value.";
     QTest::newRow("overflow in the walk") << "999999999" << "999999997" << "3" << "Integer overflow.";
 }
 
@@ -116,6 +119,45 @@ void tst_errorreport::refusedstep()
     QTRY_COMPARE(p.focus(), QStringLiteral("Cedit"));
     QCOMPARE(p.fields(), QStringLiteral("1|999999999|999999|2000999997|-2"));
     QCOMPARE(p.status(), QStringLiteral("0,255,0 solution found"));
+}
+
+void tst_errorreport::pastedtext_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown"); // the user's text as the box shows it, between the isolates
+
+    QTest::newRow("a NUL inside") << QString::fromUtf16(u"12\0 34", 6) << QStringLiteral("12\u2400 34");
+    QTest::newRow("a NUL first") << QString::fromUtf16(u"\0 5", 3) << QStringLiteral("\u2400 5");
+    QTest::newRow("a tab and an escape") << QStringLiteral("1\t2\x1b") << QStringLiteral("1\u24092\u241b");
+    QTest::newRow("direction marks") << QStringLiteral("\u200f12\u200e3\u202e45") << QStringLiteral("\u200f12\u200e3\u202e45");
+    QTest::newRow("right-to-left letters") << QStringLiteral("\u05d0\u05d1") << QStringLiteral("\u05d0\u05d1");
+    QTest::newRow("markup") << QStringLiteral("<b>1</b>") << QStringLiteral("<b>1</b>");
+    QTest::newRow("an emoji") << QString::fromUcs4(U"7\U0001F600") << QString::fromUcs4(U"7\U0001F600");
+}
+
+// Whatever was pasted, the box shows the whole text, each control character by
+// a visible stand-in, isolated so that the sentence still reads left to right,
+// as plain text; and the field keeps the text as pasted.
+void tst_errorreport::pastedtext()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.enter("", "3", "7");
+    p.Form1.aedit->setFocus(Qt::MouseFocusReason);
+    QGuiApplication::clipboard()->setText(pasted);
+    p.Form1.aedit->paste();
+    QCOMPARE(p.Form1.aedit->text(), pasted);
+
+    Tmessageboxanswer answer;
+    QTest::keyClick(p.Form1.aedit, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(!answer.text.isEmpty());
+    QCOMPARE(answer.text, "'\u2068" + shown + "\u2069' is not a valid integer value.");
+    QVERIFY2(!answer.text.isRightToLeft(), qPrintable(answer.text));
+    QCOMPARE(answer.format, Qt::PlainText);
+    QCOMPARE(p.Form1.aedit->text(), pasted);
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_errorreport)

@@ -180,6 +180,14 @@ void tst_keyboard::pastelimit_data()
     QTest::newRow("full field takes nothing") << "Cedit" << "123456" << 3 << 0 << "7" << "123456";
     QTest::newRow("replacing a selection") << "aedit" << "12345" << 0 << 5 << "9876543210" << "987654321";
     QTest::newRow("not filtered") << "Bedit" << "" << 0 << 0 << " $ff" << " $ff";
+    // An emoji is two UTF-16 units but one character: never cut in half.
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("six emoji fit") << "aedit" << "" << 0 << 0 << emoji.repeated(6) << emoji.repeated(6);
+    QTest::newRow("ten emoji, nine kept") << "aedit" << "" << 0 << 0 << emoji.repeated(10) << emoji.repeated(9);
+    QTest::newRow("eight digits and an emoji fit") << "aedit" << "" << 0 << 0 << "12345678" + emoji << "12345678" + emoji;
+    QTest::newRow("an emoji that does not fit is left out whole") << "Cedit" << "12345" << 5 << 0 << "6" + emoji << "123456";
+    QTest::newRow("pasted between emoji halves of a pair") << "Cedit" << emoji + emoji << 2 << 0 << emoji.repeated(5) << emoji.repeated(6);
+    QTest::newRow("full field of emoji takes nothing") << "Cedit" << emoji.repeated(6) << 2 << 0 << "7" << emoji.repeated(6);
 }
 
 // Paste from the field's context menu (QLineEdit::paste) bypasses the key
