@@ -18,6 +18,7 @@ test=(
   clang ninja-build       # the second compiler and generator the test command builds with
   libbenchmark-dev        # Google Benchmark, for bench/
   xvfb xauth x11-utils xdotool  # an X server for the program without a display; xprop, xdotool
+  openbox dbus-x11        # a window manager, and the bus autolaunch that desktops without a session bus have
   file binutils           # the hardening check reads the binary
   dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
   desktop-file-utils appstream lintian man-db  # validators for the launcher, metainfo, package, manual

@@ -1,5 +1,7 @@
 #include "ui/commandline.h"
 
+#include "ui/sessionbus.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 
@@ -125,6 +127,7 @@ void holdmessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 std::unique_ptr<QApplication> openapplication(int &argc, char *argv[])
 {
+    disableautolaunchedbus();
     const QtMessageHandler previous = qInstallMessageHandler(holdmessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

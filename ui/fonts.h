@@ -11,6 +11,11 @@ namespace quotra {
 
 void installfontsubstitutes();
 
+// With no font that fontconfig can find, every letter would be drawn as an
+// empty box; this says so in one line on standard error, naming the fonts the
+// windows need and the package that brings them. After QApplication exists.
+void reportmissingfonts();
+
 // A font whose character height is `pixels`, independent of the screen's dpi.
 [[nodiscard]] QFont pixelfont(const QString &family, int pixels, bool bold = false, bool italic = false);
 

@@ -1,4 +1,5 @@
 #include "ui/commandline.h"
+#include "ui/fonts.h"
 #include "ui/startup.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
         return *answered;
     const auto app = quotra::openapplication(argc, argv);
     quotra::nameapplication();
+    quotra::reportmissingfonts();
     quotra::Tprogramwindows program;
     return app->exec();
 }

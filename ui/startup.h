@@ -2,6 +2,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/windowloss.h"
 
 namespace quotra {
 
@@ -13,6 +14,7 @@ struct Tprogramwindows {
 
     TForm1 Form1;
     Tinfoform infoform{&Form1};
+    Twindowloss windowloss{&Form1};
 };
 
 // Names the application after its program file (for message boxes and the task

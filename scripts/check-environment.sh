@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs the program in the broken environments users meet, on a real X server
+# with a window manager (openbox, started here for the check's duration), and
+# checks that it behaves:
+#   - without a session bus it starts no process (none outlives it);
+#   - a main window destroyed from outside ends the program, as closing it does;
+#   - with no usable font it says so in one line on standard error.
+# Needs a running X server (the test command's Xvfb pass); elsewhere it skips.
+#   bash scripts/check-environment.sh BINARY
+set -uo pipefail
+binary=${1:?usage: check-environment.sh BINARY}
+if [ "${QT_QPA_PLATFORM:-}" != xcb ] || [ -z "${DISPLAY:-}" ]; then
+  echo "skipped: needs an X server (QT_QPA_PLATFORM=xcb and DISPLAY)"
+  exit 77
+fi
+work=$(mktemp -d)
+chmod 700 "$work"
+wm=
+trap 'kill $wm 2>/dev/null; rm -rf "$work"' EXIT
+openbox --sm-disable >/dev/null 2>&1 & wm=$!
+sleep 0.5
+failed=0
+check() { # check NAME CONDITION...
+  local name=$1; shift
+  if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failed=1; fi
+}
+# start ENV...: the program in an environment of only what is named, as a
+# desktop's launcher without a session would start it; sets program and window.
+start() {
+  env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" XDG_RUNTIME_DIR="$work" "$@" \
+    "$binary" >"$work/out" 2>"$work/err" &
+  program=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$program" --name '^Quotra$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+}
+# ended: whether the program has ended within two seconds.
+ended() {
+  for _ in $(seq 20); do kill -0 "$program" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
+buses() { pgrep -f 'dbus-launch|dbus-daemon' | sort; }
+
+before=$(buses)
+start
+check "the main window appears" test -n "$window"
+sleep 1 # Qt's accessibility looks for the bus once the window is up
+xdotool windowclose "$window" 2>/dev/null
+check "a main window destroyed from outside ends the program" ended
+kill "$program" 2>/dev/null; wait "$program" 2>/dev/null
+sleep 0.5
+left=$(comm -13 <(echo "$before") <(buses) | tr '\n' ' ')
+check "without a session bus no process outlives the program${left:+ (left: $left)}" test -z "$left"
+pkill -f 'dbus-launch --autolaunch' 2>/dev/null # what an old build left behind
+
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/nofonts.conf"
+start FONTCONFIG_FILE="$work/nofonts.conf"
+sleep 0.5
+kill "$program" 2>/dev/null; wait "$program" 2>/dev/null
+check "no usable font: said in one line" test "$(grep -c 'no usable font' "$work/err")" -eq 1
+check "the line names the package that brings the fonts" grep -q 'fonts-liberation2' "$work/err"
+
+start
+sleep 0.5
+kill "$program" 2>/dev/null; wait "$program" 2>/dev/null
+check "with fonts nothing is said about them" test "$(grep -c 'font' "$work/err")" -eq 0
+exit "$failed"
