@@ -19,6 +19,7 @@ test=(
   libbenchmark-dev        # Google Benchmark, for bench/
   xvfb xauth x11-utils xdotool  # an X server for the program without a display; xprop, xdotool
   openbox dbus-x11        # a window manager, and the bus autolaunch that desktops without a session bus have
+  imagemagick             # screenshots of the real windows
   file binutils           # the hardening check reads the binary
   dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
   desktop-file-utils appstream lintian man-db  # validators for the launcher, metainfo, package, manual

@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
 
 namespace quotra {
 
@@ -53,11 +58,23 @@ void showerrorreport(const QString &message)
     box.exec();
 
     // Without a window manager nothing hands the activation back, so do it here.
-    if (window) {
-        window->activateWindow();
-        if (focus)
-            focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    if (!window)
+        return;
+    window->activateWindow();
+    if (focus)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+
+    // Under a flood of queued clicks Qt can take the box's late focus-out for
+    // the last word and decide, some 400 ms on, that no window of the program
+    // is active, while the window system has given the keyboard back to the
+    // window: every key would then be lost until the next click. For a moment
+    // after the box, a loss of the activation is answered by asking for it again.
+    auto *watch = new QObject(window);
+    QTimer::singleShot(600, watch, [watch] { delete watch; });
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch, [window](QWindow *now) {
+        if (!now && window && window->isVisible() && window->windowHandle())
+            window->windowHandle()->requestActivate();
+    });
 }
 
 } // namespace quotra
