@@ -83,6 +83,7 @@ void checkstate(const Tfakeview &v, bool solved, bool escaped)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Tfakeview v;
+    v.keepdrawlog = false;
     Tbytes in(data, size);
     v.actions.resetbtnClick(); // the first activation
     checkstate(v, false, false);

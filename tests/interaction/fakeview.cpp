@@ -70,17 +70,24 @@ void Tfakeview::setactivecontrol(Tcontrol control)
 
 void Tfakeview::fillrect(int left, int top, int right, int bottom)
 {
-    drawlog << QStringLiteral("fill %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom);
+    if (keepdrawlog)
+        drawlog << QStringLiteral("fill %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom);
 }
 
 void Tfakeview::setfontcolour(Tcolour colour)
 {
-    drawlog << QStringLiteral("colour ") + colourname(colour);
+    fontcolour_ = colour;
+    if (keepdrawlog)
+        drawlog << QStringLiteral("colour ") + colourname(colour);
 }
 
 void Tfakeview::textout(int x, int y, std::string_view text)
 {
-    drawlog << QStringLiteral("text %1 %2 %3").arg(x).arg(y).arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    showncolour_ = fontcolour_;
+    showntext_.assign(text);
+    shown_ = true;
+    if (keepdrawlog)
+        drawlog << QStringLiteral("text %1 %2 %3").arg(x).arg(y).arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void Tfakeview::type(const std::string &keys)
@@ -148,9 +155,9 @@ QString Tfakeview::fields() const
 
 QString Tfakeview::statusshown() const
 {
-    if (drawlog.size() < 3)
+    if (!shown_)
         return "<nothing drawn>";
-    return drawlog.at(drawlog.size() - 2).mid(7) + ' ' + drawlog.last().mid(11);
+    return colourname(showncolour_) + ' ' + QString::fromStdString(showntext_);
 }
 
 } // namespace quotra

@@ -51,10 +51,17 @@ public:
     // What the status area showed last, as "red,green,blue text".
     [[nodiscard]] QString statusshown() const;
 
+    // Every drawing call as text, while keepdrawlog is true. The fuzz target
+    // turns it off: it runs millions of actions and needs only what is shown.
     QStringList drawlog;
+    bool keepdrawlog = true;
     int changeevents = 0;
 
 private:
+    Tcolour fontcolour_{};
+    Tcolour showncolour_{};
+    std::string showntext_;
+    bool shown_ = false;
     std::map<Tcontrol, std::string> texts_;
     std::map<Tcontrol, bool> enabled_;
     Tcontrol focus_ = Tcontrol::none;
