@@ -80,9 +80,11 @@ Tsolveresult solveequation(std::int32_t A, std::int32_t B, std::int32_t C)
     if (swapped)
         std::swap(L, S);
 
-    // Division steps on (L, S), recording the negated quotients. All slots start
-    // at 0: a single step must leave slot 2 reading 0.
-    Tquotients quotients{};
+    // Division steps on (L, S), recording the negated quotients. Every slot that
+    // is read is written first, except slot 2 after a single step, which must
+    // read 0. Clearing only that one keeps a 204-byte fill out of every call.
+    Tquotients quotients;
+    quotients[2] = 0;
     std::uint8_t count = 0;
     std::int32_t d = L;
     std::int32_t e = S;
