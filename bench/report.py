@@ -37,7 +37,7 @@ def solver(bench, repetitions):
             runs.setdefault(b["run_name"], []).append(1e9 / b["items_per_second"])  # ns per call
     mix, floormix = runs["permix/solver_mix"], runs["permix/floor_mix"]
     print("solver, nanoseconds per call")
-    line("typed mix, floor (64-bit Euclid)", floormix, "ns")
+    line("typed mix, floor (plain Euclid)", floormix, "ns")
     line("typed mix, solveequation", mix, "ns", floormix)
     line("42 division steps, floor", runs["single/floor_fibonacci"], "ns")
     line("42 division steps, solveequation", runs["single/solver_fibonacci"], "ns", runs["single/floor_fibonacci"])

@@ -46,7 +46,9 @@ void walkdown(std::int32_t &x, std::int32_t &y, std::int32_t sx, std::int32_t sy
         std::size_t count = 0;
         for (const auto &[v, s] : {std::pair{X, SX}, std::pair{Y, SY}}) {
             if (v != 0 && s != 0 && (v > 0) != (s > 0)) {
-                const int64 k = std::abs(v) / std::abs(s);
+                // Both magnitudes fit in 32 unsigned bits, and a 32-bit division
+                // is the cheaper one on many processors.
+                const int64 k = static_cast<std::uint32_t>(std::abs(v)) / static_cast<std::uint32_t>(std::abs(s));
                 candidates[count++] = k;
                 candidates[count++] = k + 1;
             }

@@ -98,10 +98,6 @@ Tsolveresult solveequation(std::int32_t A, std::int32_t B, std::int32_t C)
     const std::int32_t g = d;
     quotients[count] = 1;
 
-    // Afterwards L * quotients[2] + S * quotients[1] == g.
-    for (int n = count - 2; n >= 1; --n)
-        quotients[n] = checkedadd(checkedmul(quotients[n + 1], quotients[n]), quotients[n + 2]);
-
     if (g != 1) {
         if (A % g == 0 && B % g == 0 && C % g == 0) {
             result.outcome = Tsolveoutcome::reduced;
@@ -114,6 +110,24 @@ Tsolveresult solveequation(std::int32_t A, std::int32_t B, std::int32_t C)
         return result;
     }
 
+    // Back-substitution: slot n becomes slot n + 1 times slot n plus slot n + 2,
+    // from the last step down to the first, so that afterwards
+    // L * slot2 + S * slot1 == 1. Only the first two slots are
+    // read later, so the two latest values are kept in variables. It is left out
+    // when g is not 1: its values are continuants of the quotients, never larger
+    // than L / g, so it cannot overflow, and nothing it computes is used then.
+    std::int32_t slot1 = quotients[1];
+    std::int32_t slot2 = quotients[2];
+    if (count >= 2) {
+        slot1 = quotients[count - 1];
+        slot2 = quotients[count];
+        for (int n = count - 2; n >= 1; --n) {
+            const std::int32_t value = checkedadd(checkedmul(slot1, quotients[n]), slot2);
+            slot2 = slot1;
+            slot1 = value;
+        }
+    }
+
     const Tcombination c = distribute(L, S, rem);
 
     // Starting solution of L x' + S y' = |C|. Large coprime coefficients usually
@@ -122,7 +136,7 @@ Tsolveresult solveequation(std::int32_t A, std::int32_t B, std::int32_t C)
     std::int32_t xs = 0;
     std::int32_t ys = 0;
     std::int32_t product = 0;
-    if (!trymul(quotients[1], c.rem, product) || !tryadd(product, c.v, ys) || !trymul(quotients[2], c.rem, product) ||
+    if (!trymul(slot1, c.rem, product) || !tryadd(product, c.v, ys) || !trymul(slot2, c.rem, product) ||
         !tryadd(product, c.u, xs)) {
         result.outcome = Tsolveoutcome::toobig;
         return result;
