@@ -1,3 +1,4 @@
+#include "interaction/controls.h"
 #include "interaction/mainactions.h"
 
 namespace quotra {
@@ -16,7 +17,7 @@ void Tmainactions::FormKeyPress(char &key)
     if (key == backspace)
         return;
     const Tcontrol focused = view_.activecontrol();
-    if (focused != Tcontrol::aedit && focused != Tcontrol::Bedit && focused != Tcontrol::Cedit)
+    if (!isinputfield(focused))
         return;
     if (key >= '0' && key <= '9')
         return;

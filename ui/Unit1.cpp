@@ -138,9 +138,10 @@ void TForm1::createcontrols()
     StaticText1 = statictext(GroupBox1, QStringLiteral("A"), {16, 32, 18, 28}, clBlue, 20, true);
     StaticText2 = statictext(GroupBox1, QStringLiteral("B"), {16, 80, 17, 28}, clBlue, 20, true);
     StaticText3 = statictext(GroupBox1, QStringLiteral("C"), {16, 128, 18, 28}, clBlue, 20, true);
-    aedit = edit<Tinputedit>(GroupBox1, {40, 32, 121, 28}, 9);
-    Bedit = edit<Tinputedit>(GroupBox1, {40, 80, 121, 28}, 9);
-    Cedit = edit<Tinputedit>(GroupBox1, {40, 128, 121, 28}, 6);
+    const auto limit = [](Tcontrol c) { return controlinfo(c)->maxlength; };
+    aedit = edit<Tinputedit>(GroupBox1, {40, 32, 121, 28}, limit(Tcontrol::aedit));
+    Bedit = edit<Tinputedit>(GroupBox1, {40, 80, 121, 28}, limit(Tcontrol::Bedit));
+    Cedit = edit<Tinputedit>(GroupBox1, {40, 128, 121, 28}, limit(Tcontrol::Cedit));
 
     GroupBox2 = groupbox(this, QStringLiteral("solution"), {264, 88, 273, 177});
     yedit = outputedit(GroupBox2, {40, 96, 121, 28});
@@ -160,23 +161,27 @@ void TForm1::createcontrols()
     gobtn = pushbutton(this, QStringLiteral("&solve"), {456, 336, 75, 41}, clBlue, false);
     infobtn = pushbutton(this, QStringLiteral("&info"), {480, 16, 59, 33}, clYellow, true);
 
-    // Object names follow the member names, for tests and assistive tools.
+    // The controls of the table, in its order: their object names follow it
+    // (for tests and assistive tools), and so does the Tab order.
+    widgets_ = {aedit, Bedit, Cedit, xedit, yedit, upbtn, downbtn, resetbtn, gobtn, infobtn};
+    QWidget *previous = nullptr;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        widgets_[i]->setObjectName(QLatin1String(controls[i].name.data(), static_cast<qsizetype>(controls[i].name.size())));
+        if (!controls[i].tabstop)
+            continue;
+        if (previous)
+            setTabOrder(previous, widgets_[i]);
+        previous = widgets_[i];
+    }
+    // The window's other parts are named after their members too.
     const std::initializer_list<std::pair<QWidget *, const char *>> names{
-        {GroupBox1, "GroupBox1"}, {StaticText1, "StaticText1"}, {StaticText2, "StaticText2"}, {StaticText3, "StaticText3"},
-        {aedit, "aedit"},         {Bedit, "Bedit"},             {Cedit, "Cedit"},             {GroupBox2, "GroupBox2"},
-        {yedit, "yedit"},         {xedit, "xedit"},             {StaticText4, "StaticText4"}, {StaticText5, "StaticText5"},
-        {StaticText6, "StaticText6"}, {StaticText7, "StaticText7"}, {upbtn, "upbtn"},         {downbtn, "downbtn"},
-        {GroupBox3, "GroupBox3"}, {msgbox, "msgbox"},           {resetbtn, "resetbtn"},       {gobtn, "gobtn"},
-        {infobtn, "infobtn"},
+        {GroupBox1, "GroupBox1"},     {StaticText1, "StaticText1"}, {StaticText2, "StaticText2"},
+        {StaticText3, "StaticText3"}, {GroupBox2, "GroupBox2"},     {StaticText4, "StaticText4"},
+        {StaticText5, "StaticText5"}, {StaticText6, "StaticText6"}, {StaticText7, "StaticText7"},
+        {GroupBox3, "GroupBox3"},     {msgbox, "msgbox"},
     };
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
-
-    setTabOrder(aedit, Bedit);
-    setTabOrder(Bedit, Cedit);
-    setTabOrder(Cedit, resetbtn);
-    setTabOrder(resetbtn, gobtn);
-    setTabOrder(gobtn, infobtn);
 }
 
 void TForm1::bindevents()

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "interaction/controls.h"
 #include "interaction/mainactions.h"
 #include "interaction/view.h"
 #include "ui/focusmemory.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QGroupBox;
@@ -50,6 +52,10 @@ public:
     void setactivecontrol(Tcontrol control) override;
     Tcanvas &msgboxcanvas() override;
 
+    // The widget of a control of the table in interaction/controls.h, and back.
+    [[nodiscard]] QWidget *widgetof(Tcontrol control) const;
+    [[nodiscard]] Tcontrol controlof(const QWidget *widget) const;
+
     // Shows the information window.
     void infobtnClick();
 
@@ -85,8 +91,8 @@ private:
     void bindevents();
     bool keypreview(QWidget *target, QKeyEvent *event);
     void FormPaint();
-    [[nodiscard]] QWidget *widgetof(Tcontrol control) const;
 
+    std::array<QWidget *, controls.size()> widgets_{}; // in the order of the controls table
     std::unique_ptr<Tmainactions> actions_;
     Tinfoform *infoform_ = nullptr;
     Tfocusmemory focusmemory_;

@@ -56,7 +56,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 // Returns true when the key is used up here and the control must not see it.
 bool TForm1::keypreview(QWidget *target, QKeyEvent *event)
 {
-    const bool inputfield = target == aedit || target == Bedit || target == Cedit;
+    const bool inputfield = isinputfield(controlof(target));
     // Alt with a key is a mnemonic (Qt delivers matching ones as shortcuts before
     // this), never a typed character: it must not reach an input field.
     if (event->modifiers() & Qt::AltModifier)

@@ -13,31 +13,20 @@ namespace quotra {
 
 QWidget *TForm1::widgetof(Tcontrol control) const
 {
-    switch (control) {
-    case Tcontrol::aedit:
-        return aedit;
-    case Tcontrol::Bedit:
-        return Bedit;
-    case Tcontrol::Cedit:
-        return Cedit;
-    case Tcontrol::xedit:
-        return xedit;
-    case Tcontrol::yedit:
-        return yedit;
-    case Tcontrol::upbtn:
-        return upbtn;
-    case Tcontrol::downbtn:
-        return downbtn;
-    case Tcontrol::resetbtn:
-        return resetbtn;
-    case Tcontrol::gobtn:
-        return gobtn;
-    case Tcontrol::infobtn:
-        return infobtn;
-    case Tcontrol::none:
-        break;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].control == control)
+            return widgets_[i];
     }
     return nullptr;
+}
+
+Tcontrol TForm1::controlof(const QWidget *widget) const
+{
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (widget && widgets_[i] == widget)
+            return controls[i].control;
+    }
+    return Tcontrol::none;
 }
 
 std::string TForm1::text(Tcontrol field) const
@@ -63,13 +52,7 @@ void TForm1::setenabled(Tcontrol button, bool enabled)
 
 Tcontrol TForm1::activecontrol() const
 {
-    const QWidget *focused = focusWidget();
-    for (const Tcontrol c : {Tcontrol::aedit, Tcontrol::Bedit, Tcontrol::Cedit, Tcontrol::xedit, Tcontrol::yedit,
-                             Tcontrol::resetbtn, Tcontrol::gobtn, Tcontrol::infobtn}) {
-        if (focused && focused == widgetof(c))
-            return c;
-    }
-    return Tcontrol::none;
+    return controlof(focusWidget());
 }
 
 // A focus move from code counts as a keyboard move: an input field entered this

@@ -50,13 +50,9 @@ void describecontrols(TForm1 &form)
 
     form.setAccessibleName(QStringLiteral("Quotra"));
     form.setAccessibleDescription(QStringLiteral("Solves A x + B y = C for integers x and y. The banner reads: A x + B y = C."));
-    const std::initializer_list<std::pair<QWidget *, const char *>> names{
-        {form.aedit, "A"},          {form.Bedit, "B"},        {form.Cedit, "C"},        {form.xedit, "x"},
-        {form.yedit, "y"},          {form.upbtn, "next"},     {form.downbtn, "previous"}, {form.resetbtn, "reset"},
-        {form.gobtn, "solve"},      {form.infobtn, "info"},
-    };
-    for (const auto &[widget, name] : names)
-        widget->setAccessibleName(QString::fromLatin1(name));
+    for (const Tcontrolinfo &c : controls)
+        form.widgetof(c.control)->setAccessibleName(
+            QString::fromLatin1(c.accessiblename.data(), static_cast<qsizetype>(c.accessiblename.size())));
     form.msgbox->accessibletext = [&form] {
         const std::string_view text = form.actions().status().statustext();
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

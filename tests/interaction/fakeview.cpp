@@ -1,17 +1,14 @@
 #include "fakeview.h"
 
+#include "interaction/controls.h"
+
 namespace quotra {
 
 namespace {
 
-bool isinput(Tcontrol c)
-{
-    return c == Tcontrol::aedit || c == Tcontrol::Bedit || c == Tcontrol::Cedit;
-}
-
 std::size_t maxlength(Tcontrol field)
 {
-    return field == Tcontrol::Cedit ? 6 : 9;
+    return static_cast<std::size_t>(controlinfo(field)->maxlength);
 }
 
 QString colourname(Tcolour c)
@@ -23,13 +20,8 @@ QString colourname(Tcolour c)
 
 QString controlname(Tcontrol control)
 {
-    static const std::map<Tcontrol, QString> names{
-        {Tcontrol::none, "none"},       {Tcontrol::aedit, "aedit"},       {Tcontrol::Bedit, "Bedit"},
-        {Tcontrol::Cedit, "Cedit"},     {Tcontrol::xedit, "xedit"},       {Tcontrol::yedit, "yedit"},
-        {Tcontrol::upbtn, "upbtn"},     {Tcontrol::downbtn, "downbtn"},   {Tcontrol::resetbtn, "resetbtn"},
-        {Tcontrol::gobtn, "gobtn"},     {Tcontrol::infobtn, "infobtn"},
-    };
-    return names.at(control);
+    const Tcontrolinfo *c = controlinfo(control);
+    return c ? QString::fromLatin1(c->name.data(), static_cast<qsizetype>(c->name.size())) : QStringLiteral("none");
 }
 
 // The window's design has the step buttons enabled; the first activation's
@@ -51,7 +43,7 @@ void Tfakeview::settext(Tcontrol field, std::string_view text)
     if (current == text)
         return;
     current = text;
-    if (isinput(field)) {
+    if (isinputfield(field)) {
         ++changeevents;
         actions.aeditChange();
     }
@@ -94,7 +86,7 @@ void Tfakeview::type(const std::string &keys)
 {
     for (char key : keys) {
         actions.FormKeyPress(key);
-        if (key == 0 || !isinput(focus_))
+        if (key == 0 || !isinputfield(focus_))
             continue;
         std::string edited = selected_ ? std::string() : texts_.at(focus_);
         if (key == 8) {
