@@ -6,6 +6,7 @@
 #include "ui/inputedit.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 
 namespace quotra {
@@ -30,11 +31,11 @@ char typedcharacter(const QKeyEvent *event)
     return unicode <= 0xff ? static_cast<char>(unicode) : '?';
 }
 
-// The letter after the "&" of a caption, in lower case.
-QChar mnemonicletter(const QString &caption)
+// Whether `letter` is the caption's mnemonic, the letter after its "&".
+bool ismnemonic(const QString &caption, QChar letter)
 {
-    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-    return amp >= 0 && amp + 1 < caption.size() ? caption[amp + 1].toLower() : QChar();
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption); // Alt and the letter
+    return !mnemonic.isEmpty() && mnemonic[0].key() == Qt::Key(letter.toUpper().unicode());
 }
 
 } // namespace
@@ -77,9 +78,9 @@ bool TForm1::keypreview(QWidget *target, QKeyEvent *event)
         button->click();
         return true;
     }
-    const QChar letter = QChar::fromLatin1(key).toLower();
+    const QChar letter = QChar::fromLatin1(key);
     for (QPushButton *b : {resetbtn, gobtn, infobtn}) {
-        if (mnemonicletter(b->text()) == letter) {
+        if (ismnemonic(b->text(), letter)) {
             b->click();
             return true;
         }
