@@ -99,6 +99,12 @@ void tst_solveequation::outcomes_data()
     QTest::newRow("tie with next kept at start") << 79 << 81 << -2480 << solved(-56, 24, 81, -79);
     QTest::newRow("tie with previous kept at start") << 43 << 41 << -126 << solved(19, -23, 41, -43);
     QTest::newRow("tie after one turn of loop 2") << 27 << -29 << 2960 << solved(28, -76, -29, -27);
+    // Where the distribution's first or fourth try meets its remainder exactly:
+    // taking it or not gives two equally small solutions, and the try is taken.
+    QTest::newRow("tie where the first try meets the remainder") << 1 << 1 << 2 << solved(1, 1, 1, -1);
+    QTest::newRow("tie where the first try meets it, negative") << 1 << 1 << -2 << solved(-1, -1, 1, -1);
+    QTest::newRow("tie where the fourth try meets the remainder") << 7 << 11 << 184 << solved(9, 11, 11, -7);
+    QTest::newRow("tie where the fourth try meets it, swapped") << 11 << 7 << 184 << solved(11, 9, 7, -11);
     QTest::newRow("large neighbours") << 999999999 << 999999998 << 999999 << solved(999999, -999999, 999999998, -999999999);
     QTest::newRow("largest sum that fits, C = 0") << maxint - 1 << 1 << 0 << solved(0, 0, 1, 1 - maxint);
 
@@ -138,6 +144,10 @@ void tst_solveequation::overflowerror_data()
     QTest::newRow("distribution sum, 44 division steps") << 1836311903 << 1134903170 << 1;
     QTest::newRow("first test of loop 1, pasted") << maxint - 1 << 1 << 5;
     QTest::newRow("magnitude of C is the minimum") << 1 << 1 << minint;
+    // Rows whose later steps would give "too big" rather than an error, so that
+    // a missing check shows as a wrong outcome without a sanitizer.
+    QTest::newRow("distribution sum, then a product too big") << maxint << 1073741825 << 999;
+    QTest::newRow("magnitude of C is the minimum, then a product too big") << 3 << 2 << minint;
 }
 
 void tst_solveequation::overflowerror()
