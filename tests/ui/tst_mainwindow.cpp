@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
 
 using namespace quotra;
 
@@ -15,6 +18,8 @@ private slots:
     void geometry();
     void taborder();
     void enterwalk();
+    void centred();
+    void codefocusselects();
 };
 
 void tst_mainwindow::startup()
@@ -108,6 +113,35 @@ void tst_mainwindow::enterwalk()
     QTest::keyClick(p.Form1.gobtn, Qt::Key_Return);
     QCOMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
     QCOMPARE(p.status(), QStringLiteral("0,255,0 solution found"));
+}
+
+// Centred on the whole primary screen by its outer size. Only a screen wider
+// than high shows a width taken for a height: the Xvfb pass has one, Qt's
+// offscreen screen is square.
+void tst_mainwindow::centred()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (screen.width() == screen.height())
+        QSKIP("needs a screen that is not square (the Xvfb pass has one)");
+    const QRect outer = p.Form1.frameGeometry();
+    QCOMPARE(outer.left(), screen.left() + std::max(0, (screen.width() - outer.width()) / 2));
+    QCOMPARE(outer.top(), screen.top() + std::max(0, (screen.height() - outer.height()) / 2));
+}
+
+// A focus move by the program selects the field's text, so the next digit
+// typed replaces what is there.
+void tst_mainwindow::codefocusselects()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.enter("0", "3", "7");
+    QTest::keyClick(p.Form1.Cedit, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(p.focus(), QStringLiteral("aedit"));
+    QCOMPARE(p.Form1.aedit->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(p.Form1.aedit, "5");
+    QCOMPARE(p.Form1.aedit->text(), QStringLiteral("5"));
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_mainwindow)
