@@ -1,0 +1,102 @@
+// Each window as a whole picture, compared with a reference made from this
+// program and committed with it (tests/ui/pictures/<window>-<platform>.png).
+// A fault in what is drawn (a letter moved, a colour changed, a font a size
+// off) changes hundreds of pixels; the platforms' own drawing is stable from
+// run to run. After a deliberate change, scripts/remake-pictures.sh makes the
+// references again.
+
+#include "program.h"
+
+#include <QDir>
+#include <QImage>
+
+using namespace quotra;
+
+namespace {
+
+// A pixel differs when one of its channels is off by more than this; a picture
+// matches when at most `tolerance` pixels differ.
+constexpr int channelslack = 40;
+constexpr int tolerance = 16;
+
+QString referencepath(const QString &window)
+{
+    return QStringLiteral(QUOTRA_PICTURES_DIR "/%1-%2.png").arg(window, QGuiApplication::platformName());
+}
+
+// Compares the widget's picture with its reference, or writes the reference
+// when QUOTRA_REMAKE_PICTURES is set. On a mismatch the picture and a map of
+// the differing pixels are left in the working folder.
+void comparepicture(QWidget *w, const QString &window)
+{
+    const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString path = referencepath(window);
+    if (qEnvironmentVariableIsSet("QUOTRA_REMAKE_PICTURES")) {
+        QVERIFY2(shown.save(path), qPrintable(path));
+        QSKIP(qPrintable(QStringLiteral("wrote %1").arg(path)));
+    }
+    QImage reference(path);
+    QVERIFY2(!reference.isNull(), qPrintable(QStringLiteral("no reference %1: make it with scripts/remake-pictures.sh").arg(path)));
+    reference = reference.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), reference.size());
+
+    QImage map(shown.size(), QImage::Format_RGB32);
+    map.fill(Qt::white);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y);
+            const QColor b = reference.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) > channelslack || std::abs(a.green() - b.green()) > channelslack ||
+                std::abs(a.blue() - b.blue()) > channelslack) {
+                ++differing;
+                map.setPixelColor(x, y, Qt::red);
+            }
+        }
+    }
+    if (differing > tolerance) {
+        const QString stem = QDir::current().filePath(QStringLiteral("%1-%2").arg(window, QGuiApplication::platformName()));
+        shown.save(stem + QStringLiteral("-shown.png"));
+        map.save(stem + QStringLiteral("-differing.png"));
+        QFAIL(qPrintable(QStringLiteral("%1 of %2 pixels differ from %3 (at most %4 may); see %5-shown.png and -differing.png")
+                             .arg(differing).arg(shown.width() * shown.height()).arg(path).arg(tolerance).arg(stem)));
+    }
+}
+
+} // namespace
+
+class tst_pictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A text cursor that blinks would show in some grabs and not in others.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
+    void mainwindow();
+    void infowindow();
+};
+
+// 5 x + 3 y = 7 solved: banner, every label and field, the coloured status
+// line, the enabled arrows and the focused solve button.
+void tst_pictures::mainwindow()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.enter("5", "3", "7");
+    QTest::keyClick(p.Form1.Cedit, Qt::Key_Return);
+    QTest::keyClick(p.Form1.gobtn, Qt::Key_Return);
+    QTRY_COMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
+    comparepicture(&p.Form1, QStringLiteral("mainwindow"));
+}
+
+// The help window as it first opens.
+void tst_pictures::infowindow()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.Form1.infobtn->click();
+    QVERIFY(QTest::qWaitForWindowActive(&p.infoform));
+    comparepicture(&p.infoform, QStringLiteral("infowindow"));
+}
+
+QUOTRA_GUI_TEST_MAIN(tst_pictures)
+#include "tst_pictures.moc"
