@@ -32,7 +32,7 @@ start() {
   program=$!
   window=
   for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$program" --name '^Quotra$' 2>/dev/null | head -n 1)
+    window=$(xdotool search --all --onlyvisible --pid "$program" --name '^Quotra$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.1
   done

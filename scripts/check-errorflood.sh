@@ -30,7 +30,7 @@ for round in $(seq "$rounds"); do
   "$binary" >/dev/null 2>&1 & program=$!
   window=
   for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$program" --name '^Quotra$' 2>/dev/null | head -n 1)
+    window=$(xdotool search --all --onlyvisible --pid "$program" --name '^Quotra$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.1
   done

@@ -19,7 +19,8 @@ test=(
   libbenchmark-dev        # Google Benchmark, for bench/
   xvfb xauth x11-utils xdotool  # an X server for the program without a display; xprop, xdotool
   openbox dbus-x11        # a window manager, and the bus autolaunch that desktops without a session bus have
-  imagemagick             # screenshots of the real windows
+  imagemagick python3     # screenshots of the real windows, and reading them
+  qt6ct                   # a desktop palette other than the default (a dark one)
   file binutils           # the hardening check reads the binary
   dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
   desktop-file-utils appstream lintian man-db  # validators for the launcher, metainfo, package, manual

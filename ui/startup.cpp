@@ -5,7 +5,12 @@
 #include "ui/fonts.h"
 #include "ui/quotraicon.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 
 namespace quotra {
 
@@ -24,6 +29,18 @@ void nameapplication()
     QGuiApplication::setWindowIcon(quotraicon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quotra.Quotra"));
     installfontsubstitutes();
+    keepdesignedpalette();
+}
+
+void keepdesignedpalette()
+{
+    // The windows' text colours (black fields, blue, red, maroon) were chosen for
+    // light faces and white fields. A dark desktop palette would put them on dark
+    // backgrounds, unreadable, so the light palette of the design is used
+    // whatever the desktop's theme says.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (fusion)
+        QApplication::setPalette(fusion->standardPalette());
 }
 
 } // namespace quotra

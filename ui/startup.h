@@ -21,4 +21,8 @@ struct Tprogramwindows {
 // bar) and maps the window's font names to installed fonts. Before any window.
 void nameapplication();
 
+// Keeps the light palette the windows were designed with, under any desktop
+// theme (part of nameapplication).
+void keepdesignedpalette();
+
 } // namespace quotra

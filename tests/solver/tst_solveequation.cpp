@@ -99,10 +99,11 @@ void tst_solveequation::outcomes_data()
     QTest::newRow("tie with next kept at start") << 79 << 81 << -2480 << solved(-56, 24, 81, -79);
     QTest::newRow("tie with previous kept at start") << 43 << 41 << -126 << solved(19, -23, 41, -43);
     QTest::newRow("tie after one turn of loop 2") << 27 << -29 << 2960 << solved(28, -76, -29, -27);
-    // Where the distribution's first or fourth try meets its remainder exactly:
+    // Where a try of the distribution meets its remainder exactly:
     // taking it or not gives two equally small solutions, and the try is taken.
     QTest::newRow("tie where the first try meets the remainder") << 1 << 1 << 2 << solved(1, 1, 1, -1);
     QTest::newRow("tie where the first try meets it, negative") << 1 << 1 << -2 << solved(-1, -1, 1, -1);
+    QTest::newRow("tie where the third try meets the remainder") << 7 << 3 << 43 << solved(4, 5, 3, -7);
     QTest::newRow("tie where the fourth try meets the remainder") << 7 << 11 << 184 << solved(9, 11, 11, -7);
     QTest::newRow("tie where the fourth try meets it, swapped") << 11 << 7 << 184 << solved(11, 9, 7, -11);
     QTest::newRow("large neighbours") << 999999999 << 999999998 << 999999 << solved(999999, -999999, 999999998, -999999999);

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts the program under a light desktop palette and under a dark one (qt6ct
+# with its "darker" colour scheme), takes a screenshot of both windows each
+# time, and checks that no text loses contrast under the dark palette. Needs a
+# running X server (the test command's Xvfb pass); elsewhere it skips.
+#   bash scripts/check-darkpalette.sh BINARY
+set -uo pipefail
+binary=${1:?usage: check-darkpalette.sh BINARY}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+if [ "${QT_QPA_PLATFORM:-}" != xcb ] || [ -z "${DISPLAY:-}" ]; then
+  echo "skipped: needs an X server (QT_QPA_PLATFORM=xcb and DISPLAY)"
+  exit 77
+fi
+work=$(mktemp -d)
+program=
+trap 'kill $program 2>/dev/null; rm -rf "$work"' EXIT
+mkdir -p "$work/dark/qt6ct"
+printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+  >"$work/dark/qt6ct/qt6ct.conf"
+
+# shoot NAME ENV...: both windows' screenshots as NAME-main.ppm, NAME-info.ppm.
+shoot() {
+  local name=$1; shift
+  env "$@" "$binary" >/dev/null 2>&1 & program=$!
+  local window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --all --onlyvisible --pid "$program" --name '^Quotra$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "FAILED: the main window did not appear ($name)"; return 1; }
+  sleep 0.3
+  xdotool type 5; xdotool key Return; xdotool type 3; xdotool key Return; xdotool type 7; xdotool key Return Return
+  sleep 0.3
+  import -depth 8 -window "$window" "$work/$name-main.ppm"
+  xdotool key alt+i
+  local info=
+  for _ in $(seq 50); do
+    info=$(xdotool search --all --onlyvisible --pid "$program" --name '^info$' 2>/dev/null | head -n 1)
+    [ -n "$info" ] && break
+    sleep 0.1
+  done
+  sleep 0.3
+  import -depth 8 -window "$info" "$work/$name-info.ppm"
+  kill "$program"; wait "$program" 2>/dev/null; program=
+}
+
+shoot light HOME="$work" || exit 1
+shoot dark HOME="$work" XDG_CONFIG_HOME="$work/dark" QT_QPA_PLATFORMTHEME=qt6ct || exit 1
+python3 "$root/scripts/check-contrast.py" "$work/light-main.ppm" "$work/dark-main.ppm" "$work/light-info.ppm" "$work/dark-info.ppm"

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Plants realistic one-line faults in a copy of the source, one at a time,
+builds the copy and runs the tests that should catch each, and prints which
+were caught. A fault that survives is a hole in the tests, unless it is listed
+as equivalent (it changes nothing a user or a test could observe).
+
+  mutate.py SOURCE BUILD [NAME-SUBSTRING ...]
+
+Runs through scripts/mutate.sh, which sets up the copy and the X server.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+# Test sets: a ctest name regex and where it runs (offscreen, xvfb or both).
+SOLVER = (r"^(tst_checkedarith|tst_solveequation|tst_familywalk|tst_solverrandom|fuzz_solver_replay)$", "offscreen")
+LOGIC = (r"^(tst_conversion|tst_statusline|tst_solveaction|tst_editactions|tst_keyfilter|fuzz_conversion_replay|fuzz_interaction_replay)$", "offscreen")
+WINDOWS = (r"^tst_", "both")  # every GUI test is a tst_ too; on Xvfb only the gui label runs
+OUTSIDE = (r"^(environment|errorflood|windowclass|commandline)$", "both")
+
+# name, file, the line as it is, the line with the fault, tests
+MUTATIONS = [
+    # The solver: its tie choice, its checks and its steps.
+    ("first try takes only a larger remainder", "solver/solveequation.cpp", "if (sum <= rem) {", "if (sum < rem) {", SOLVER),
+    ("second try takes only a larger remainder", "solver/solveequation.cpp", "if (L <= rem) {", "if (L < rem) {", SOLVER),
+    ("third try takes only a larger remainder", "solver/solveequation.cpp", "if (S <= rem) {", "if (S < rem) {", SOLVER),
+    ("fourth try takes only a larger remainder", "solver/solveequation.cpp", "if (D != 0 && D <= rem) {", "if (D != 0 && D < rem) {", SOLVER),
+    ("L + S unchecked", "solver/solveequation.cpp", "const std::int32_t sum = checkedadd(L, S);", "const std::int32_t sum = L + S;", SOLVER),
+    ("|C| unchecked", "solver/solveequation.cpp", "std::int32_t rem = checkedabs(C);", "std::int32_t rem = C < 0 ? -C : C;", SOLVER),
+    ("quotient table of 43 slots", "solver/solveequation.cpp", "std::array<std::int32_t, 51>", "std::array<std::int32_t, 43>", SOLVER),
+    ("last quotient left as it is", "solver/solveequation.cpp", "quotients[count] = 1;", "quotients[count] = quotients[count];", SOLVER),
+    ("walks in the other order", "solver/solveequation.cpp", "walkdown(xs, ys, -S, L);\n    walkdown(xs, ys, S, -L);", "walkdown(xs, ys, S, -L);\n    walkdown(xs, ys, -S, L);", SOLVER),
+    ("swap not undone", "solver/solveequation.cpp", "if (swapped)\n        std::swap(xs, ys);", "if (false)\n        std::swap(xs, ys);", SOLVER),
+    ("sign of C not applied", "solver/solveequation.cpp", "if (negC) {", "if (false) {", SOLVER),
+    ("step dy = A", "solver/solveequation.cpp", "result.dy = checkedneg(A);", "result.dy = A;", SOLVER),
+    ("product step's first multiplication unchecked", "solver/solveequation.cpp", "if (!trymul(slot1, c.rem, product) ||", "if (((product = slot1 * c.rem), false) ||", SOLVER),
+    ("walk stops on a tie one turn later", "solver/familywalk.cpp", "return sum(t + 1) >= sum(t);", "return sum(t + 1) > sum(t);", SOLVER),
+    ("walk's last test unchecked", "solver/familywalk.cpp", "if (turns != 0)\n        checktest(turns);", "if (false)\n        checktest(turns);", SOLVER),
+    ("multiplication checked as an addition", "solver/checkedarith.h", "if (__builtin_mul_overflow(a, b, &result))\n        throwintegeroverflow();", "if (__builtin_add_overflow(a, b, &result))\n        throwintegeroverflow();", SOLVER),
+
+    # The logic: conversion, key filter, actions, status line.
+    ("a second sign after +", "interaction/conversion.cpp", "if (text.empty() || text.front() == '-')", "if (text.empty())", LOGIC),
+    ("hex read as signed", "interaction/conversion.cpp", "wholenumber<std::uint32_t>(digits, 16)", "wholenumber<std::int32_t>(digits, 16)", LOGIC),
+    ("tabs taken as blanks", "interaction/conversion.cpp", "while (!rest.empty() && rest.front() == ' ')", "while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\\t'))", LOGIC),
+    ("minus anywhere", "interaction/keyfilter.cpp", "if (key == '-' && view_.text(focused).empty())", "if (key == '-')", LOGIC),
+    ("Enter from B skips C", "interaction/keyfilter.cpp", ": focused == Tcontrol::Bedit ? Tcontrol::Cedit", ": focused == Tcontrol::Bedit ? Tcontrol::gobtn", LOGIC),
+    ("empty B reported as empty C", "interaction/solveaction.cpp", "{Tcontrol::Bedit, 3},", "{Tcontrol::Bedit, 4},", LOGIC),
+    ("zero B sends the focus to A", "interaction/solveaction.cpp", "state_.A == 0 ? Tcontrol::aedit : Tcontrol::Bedit", "Tcontrol::aedit", LOGIC),
+    ("solution found in green", "interaction/solveaction.cpp", "status_.showstatus(9, clLime);", "status_.showstatus(9, clGreen);", LOGIC),
+    ("reset leaves the focus on B", "interaction/editactions.cpp", "    view_.setactivecontrol(Tcontrol::aedit);\n}", "    view_.setactivecontrol(Tcontrol::Bedit);\n}", LOGIC),
+    ("step stores x before y is checked", "interaction/editactions.cpp", "    const std::int32_t x = op(state_.x, state_.dx);\n    const std::int32_t y = op(state_.y, state_.dy);\n    state_.x = x;", "    const std::int32_t x = op(state_.x, state_.dx);\n    state_.x = x;\n    const std::int32_t y = op(state_.y, state_.dy);", LOGIC),
+    ("status index 0 recorded", "interaction/statusline.cpp", "if (index != 0 && index <= statustexts.size()) {", "if (index <= statustexts.size()) {", LOGIC),
+
+    # The windows: what is drawn, focus, keys, the error report, the limits.
+    ("banner letter B 2 px right", "ui/Unit1.cpp", "{clBlue, 210, 'B'},", "{clBlue, 212, 'B'},", WINDOWS),
+    ("banner 3 px low", "ui/Unit1.cpp", "const QRect cell(QPoint(t.x, 20),", "const QRect cell(QPoint(t.x, 23),", WINDOWS),
+    ("banner a point smaller", "ui/Unit1.cpp", "(20 * logicalDpiY() + 36) / 72", "(19 * logicalDpiY() + 36) / 72", WINDOWS),
+    ("info caption in white", "ui/Unit1.cpp", "{480, 16, 59, 33}, clYellow, true);", "{480, 16, 59, 33}, clWhite, true);", WINDOWS),
+    ("x label in blue", "ui/Unit1.cpp", "QStringLiteral(\"x\"), {16, 40, 15, 28}, clRed,", "QStringLiteral(\"x\"), {16, 40, 15, 28}, clBlue,", WINDOWS),
+    ("arrows swapped", "ui/Unit1.cpp", "upbtn = picturebutton(GroupBox2, {200, 56, 41, 25}, Tarrowdirection::up);", "upbtn = picturebutton(GroupBox2, {200, 56, 41, 25}, Tarrowdirection::down);", WINDOWS),
+    ("help text in red", "ui/Unit2.cpp", "p.setColor(QPalette::Text, qcolour(clMaroon));", "p.setColor(QPalette::Text, qcolour(clRed));", WINDOWS),
+    ("help text at 13 px", "ui/Unit2.cpp", "pixelfont(QStringLiteral(\"MS Serif\"), 17)", "pixelfont(QStringLiteral(\"MS Serif\"), 13)", WINDOWS),
+    ("status text at 13 px", "ui/paintbox.cpp", "painter.setFont(font());", "painter.setFont([f = font()]() mutable { f.setPixelSize(13); return f; }());", WINDOWS),
+    ("centred by the width in place of the height", "ui/Unit1.cpp", "std::max(0, (screen.height() - outer.height()) / 2)", "std::max(0, (screen.width() - outer.height()) / 2)", WINDOWS),
+    ("focus by code does not select", "ui/Unit1view.cpp", "w->setFocus(Qt::TabFocusReason);", "w->setFocus(Qt::OtherFocusReason);", WINDOWS),
+    ("Enter on a button ignored", "ui/Unit1keys.cpp", "if (key == '\\r') {", "if (key == '\\n') {", WINDOWS),
+    ("full stop after a full stop", "ui/errorreport.cpp", "message.back() > QLatin1Char('.')", "message.back() >= QLatin1Char('.')", WINDOWS),
+    ("user's text not isolated", "ui/errorreport.cpp", "shown += QChar(0x2068); // first strong isolate", "// no isolate", WINDOWS),
+    ("NUL shown as itself", "ui/errorreport.cpp", "shown += QChar(char16_t(0x2400 + u));", "shown += c;", WINDOWS),
+    ("limit may split a surrogate pair", "ui/inputedit.cpp", "    if (splitspair(input, prefix))\n        --prefix;", "", WINDOWS),
+    ("code writes limited", "ui/inputedit.cpp", "    if (bypassed_)\n        return Acceptable;", "", WINDOWS),
+    ("return from help not counted", "ui/focusmemory.cpp", "if (!windows_.contains(window) || window == last_)", "if (!windows_.contains(window) || window == last_ || last_)", WINDOWS),
+    ("Esc does not close help", "ui/Unit2.cpp", "static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape", "static_cast<QKeyEvent *>(event)->key() == Qt::Key_F24", WINDOWS),
+    ("status name not announced", "ui/paintbox.cpp", "    emit announced(text);", "", WINDOWS),
+
+    # What happens from outside: the command line, the environment, floods.
+    ("version without its number", "ui/commandline.cpp", "programname + QLatin1Char(' ') + QStringLiteral(QUOTRA_VERSION)", "programname", OUTSIDE),
+    ("session bus autolaunched", "ui/sessionbus.cpp", "    qputenv(\"DBUS_SESSION_BUS_ADDRESS\", \"disabled:\");", "", OUTSIDE),
+    ("destroyed window keeps the program", "ui/windowloss.cpp", "QCoreApplication::quit(); // as closing the main window does", "; // as closing the main window does", OUTSIDE),
+    ("missing fonts not reported", "ui/main.cpp", "    quotra::reportmissingfonts();\n", "", OUTSIDE),
+    ("activation after an error box not asked again", "ui/errorreport.cpp", "            window->windowHandle()->requestActivate();", "            ;", OUTSIDE),
+]
+
+# Faults that change nothing observable, and why.
+EQUIVALENT = {
+}
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw).returncode == 0
+
+
+def main():
+    source, build = sys.argv[1], sys.argv[2]
+    wanted = sys.argv[3:]
+    caught, survived, broken = [], [], []
+    for name, path, before, after, (tests, where) in MUTATIONS:
+        if wanted and not any(w in name for w in wanted):
+            continue
+        file = os.path.join(source, path)
+        with open(file, encoding="utf-8") as f:
+            text = f.read()
+        if text.count(before) != 1:
+            broken.append(f"{name}: the line to change is not found once in {path}")
+            continue
+        start = time.monotonic()
+        try:
+            with open(file, "w", encoding="utf-8") as f:
+                f.write(text.replace(before, after))
+            if not run(["cmake", "--build", build, "--parallel", str(os.cpu_count())]):
+                verdict = "caught (does not build)"
+            else:
+                ok = True
+                if where in ("offscreen", "both"):
+                    ok = run(["ctest", "--test-dir", build, "-R", tests, "--parallel", str(os.cpu_count()),
+                              "--timeout", "120"], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                if ok and where in ("xvfb", "both"):
+                    ok = run(["ctest", "--test-dir", build, "-R", tests, "-L", "gui", "--timeout", "120"],
+                             env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+                verdict = "survived" if ok else "caught"
+        finally:
+            with open(file, "w", encoding="utf-8") as f:
+                f.write(text)
+        print(f"{verdict:<24} {name}  ({time.monotonic() - start:.0f} s)", flush=True)
+        (survived if verdict == "survived" else caught).append(name)
+    run(["cmake", "--build", build, "--parallel", str(os.cpu_count())])
+
+    real = [s for s in survived if s not in EQUIVALENT]
+    print()
+    print(f"mutate: {len(caught)} caught of {len(caught) + len(survived)} planted")
+    for s in survived:
+        print(f"  survived: {s}" + (f" (equivalent: {EQUIVALENT[s]})" if s in EQUIVALENT else ""))
+    for b in broken:
+        print(f"  not planted: {b}")
+    return 1 if real or broken else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
