@@ -5,13 +5,14 @@
 #   - without a session bus it starts no process (none outlives it);
 #   - a main window destroyed from outside ends the program, as closing it does;
 #   - with no usable font it says so in one line on standard error.
-# Needs a running X server (the test command's Xvfb pass); elsewhere it skips.
+# It runs on an X server of its own (Xvfb): a bus that another program once
+# started on a shared display would be found and used again, and hide the fault.
 #   bash scripts/check-environment.sh BINARY
 set -uo pipefail
 binary=${1:?usage: check-environment.sh BINARY}
-if [ "${QT_QPA_PLATFORM:-}" != xcb ] || [ -z "${DISPLAY:-}" ]; then
-  echo "skipped: needs an X server (QT_QPA_PLATFORM=xcb and DISPLAY)"
-  exit 77
+if [ -z "${QUOTRA_PRIVATE_DISPLAY:-}" ]; then
+  exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+    env QUOTRA_PRIVATE_DISPLAY=1 bash "$0" "$@"
 fi
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -27,7 +28,7 @@ check() { # check NAME CONDITION...
 # start ENV...: the program in an environment of only what is named, as a
 # desktop's launcher without a session would start it; sets program and window.
 start() {
-  env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" XDG_RUNTIME_DIR="$work" "$@" \
+  env -i PATH=/usr/bin:/bin HOME="$work" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" XDG_RUNTIME_DIR="$work" "$@" \
     "$binary" >"$work/out" 2>"$work/err" &
   program=$!
   window=

@@ -33,7 +33,7 @@ MUTATIONS = [
     ("last quotient left as it is", "solver/solveequation.cpp", "quotients[count] = 1;", "quotients[count] = quotients[count];", SOLVER),
     ("walks in the other order", "solver/solveequation.cpp", "walkdown(xs, ys, -S, L);\n    walkdown(xs, ys, S, -L);", "walkdown(xs, ys, S, -L);\n    walkdown(xs, ys, -S, L);", SOLVER),
     ("swap not undone", "solver/solveequation.cpp", "if (swapped)\n        std::swap(xs, ys);", "if (false)\n        std::swap(xs, ys);", SOLVER),
-    ("sign of C not applied", "solver/solveequation.cpp", "if (negC) {", "if (false) {", SOLVER),
+    ("sign of C not applied", "solver/solveequation.cpp", "if (negC) {", "if (negC && false) {", SOLVER),
     ("step dy = A", "solver/solveequation.cpp", "result.dy = checkedneg(A);", "result.dy = A;", SOLVER),
     ("product step's first multiplication unchecked", "solver/solveequation.cpp", "if (!trymul(slot1, c.rem, product) ||", "if (((product = slot1 * c.rem), false) ||", SOLVER),
     ("walk stops on a tie one turn later", "solver/familywalk.cpp", "return sum(t + 1) >= sum(t);", "return sum(t + 1) > sum(t);", SOLVER),
@@ -70,6 +70,7 @@ MUTATIONS = [
     ("user's text not isolated", "ui/errorreport.cpp", "shown += QChar(0x2068); // first strong isolate", "// no isolate", WINDOWS),
     ("NUL shown as itself", "ui/errorreport.cpp", "shown += QChar(char16_t(0x2400 + u));", "shown += c;", WINDOWS),
     ("limit may split a surrogate pair", "ui/inputedit.cpp", "    if (splitspair(input, prefix))\n        --prefix;", "", WINDOWS),
+    ("limit may split a surrogate pair at the end", "ui/inputedit.cpp", "    if (splitspair(input, input.size() - suffix))\n        --suffix;", "", WINDOWS),
     ("code writes limited", "ui/inputedit.cpp", "    if (bypassed_)\n        return Acceptable;", "", WINDOWS),
     ("return from help not counted", "ui/focusmemory.cpp", "if (!windows_.contains(window) || window == last_)", "if (!windows_.contains(window) || window == last_ || last_)", WINDOWS),
     ("Esc does not close help", "ui/Unit2.cpp", "static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape", "static_cast<QKeyEvent *>(event)->key() == Qt::Key_F24", WINDOWS),
@@ -78,13 +79,15 @@ MUTATIONS = [
     # What happens from outside: the command line, the environment, floods.
     ("version without its number", "ui/commandline.cpp", "programname + QLatin1Char(' ') + QStringLiteral(QUOTRA_VERSION)", "programname", OUTSIDE),
     ("session bus autolaunched", "ui/sessionbus.cpp", "    qputenv(\"DBUS_SESSION_BUS_ADDRESS\", \"disabled:\");", "", OUTSIDE),
-    ("destroyed window keeps the program", "ui/windowloss.cpp", "QCoreApplication::quit(); // as closing the main window does", "; // as closing the main window does", OUTSIDE),
+    ("destroyed window keeps the program", "ui/windowloss.cpp", "if (destroyed->window == mainwindow_->winId())", "if (destroyed->window == mainwindow_->winId() + 1)", OUTSIDE),
     ("missing fonts not reported", "ui/main.cpp", "    quotra::reportmissingfonts();\n", "", OUTSIDE),
-    ("activation after an error box not asked again", "ui/errorreport.cpp", "            window->windowHandle()->requestActivate();", "            ;", OUTSIDE),
+    ("activation after an error box not asked again", "ui/errorreport.cpp", "            window->windowHandle()->requestActivate();", "            (void)window;", OUTSIDE),
 ]
 
 # Faults that change nothing observable, and why.
 EQUIVALENT = {
+    "walks in the other order": "|x| + |y| is convex along the family, so from any start at most one of the two "
+    "directions lowers it: whichever walk runs first, the one that moves reaches the same point",
 }
 
 

@@ -4,6 +4,7 @@
 #include "ui/Unit2.h"
 #include "ui/fonts.h"
 #include "ui/inputedit.h"
+#include "ui/sessionbus.h"
 #include "ui/startup.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ protected:
     {                                                                                                                  \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        quotra::disableautolaunchedbus();                                                                              \
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         quotra::nameapplication();                                                                                     \

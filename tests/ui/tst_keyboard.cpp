@@ -187,6 +187,12 @@ void tst_keyboard::pastelimit_data()
     QTest::newRow("eight digits and an emoji fit") << "aedit" << "" << 0 << 0 << "12345678" + emoji << "12345678" + emoji;
     QTest::newRow("an emoji that does not fit is left out whole") << "Cedit" << "12345" << 5 << 0 << "6" + emoji << "123456";
     QTest::newRow("pasted between emoji halves of a pair") << "Cedit" << emoji + emoji << 2 << 0 << emoji.repeated(5) << emoji.repeated(6);
+    // Characters that share a half of their pairs: the edit starts or ends
+    // inside a pair.
+    QTest::newRow("paste starting inside a shared first half") << "Cedit" << "1234" + emoji << 4 << 0
+                                                               << QString::fromUcs4(U"\U0001F6019") << "1234" + QString::fromUcs4(U"\U0001F601") + emoji;
+    QTest::newRow("paste ending inside a shared last half") << "Cedit" << "12" + emoji + "34" << 2 << 2
+                                                             << QString::fromUcs4(U"99\U0001F200") << "129934";
     QTest::newRow("full field of emoji takes nothing") << "Cedit" << emoji.repeated(6) << 2 << 0 << "7" << emoji.repeated(6);
 }
 
