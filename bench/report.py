@@ -3,14 +3,13 @@
 spread (lowest to highest), and its ratio to the floor measured in the same run.
 
   report.py solver SOLVERBENCH REPETITIONS
-  report.py startup PROBE_QUOTRA PROBE_BARE RUNS
+  report.py startup QUOTRA BAREWINDOW RUNS
 """
 import json
 import os
 import statistics
 import subprocess
 import sys
-import time
 
 
 def summary(values):
@@ -46,20 +45,22 @@ def solver(bench, repetitions):
 
 
 def startup(quotra, bare, count):
-    results = {"quotra": [], "bare": []}
-    for _ in range(count):  # alternate, so that both see the same machine
-        for name, probe in (("bare", bare), ("quotra", quotra)):
-            env = dict(os.environ, QUOTRA_BENCH_T0=str(time.clock_gettime_ns(time.CLOCK_MONOTONIC)))
-            out = subprocess.run([probe], env=env, check=True, capture_output=True, text=True, timeout=60).stdout
-            fields = dict(item.split("=") for item in out.split())
-            results[name].append({k: float(v) for k, v in fields.items()})
-    print(f"program start-up under Xvfb, {count} runs each")
-    for key, label, unit in (("startup_ms", "start to end of first paint", "ms"),
-                             ("peak_kib", "peak resident memory", "KiB"),
-                             ("idle_wakeups", "wake-ups in 5 idle seconds", "")):
-        floor = [r[key] for r in results["bare"]]
+    # The installed-layout binary and the bare window, each spawned and timed
+    # from outside until its first frame is on a private X server's screen.
+    timer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "starttimer.py")
+    out = subprocess.run([sys.executable, timer, str(count), f"bare={bare}", f"quotra={quotra}"],
+                         check=True, capture_output=True, text=True, timeout=600).stdout
+    results = json.loads(out)
+    print(f"program start-up, spawn to the last pixel of the first frame on Xvfb, {count} runs each")
+    for key, label, unit in (("startup_ms", "start-up", "ms"), ("peak_kib", "peak resident memory", "KiB"),
+                             ("threads", "threads once started", "")):
+        floor = results["bare"][key]
         line(f"{label}, bare window", floor, unit)
-        line(f"{label}, Quotra", [r[key] for r in results["quotra"]], unit, floor)
+        line(f"{label}, Quotra", results["quotra"][key], unit, floor)
+    for name in ("bare", "quotra"):
+        r = results[name]
+        print(f"idle 5 s with the focus in a field, {name:<6}: {r['idle_filesystem_calls']} file-system calls, "
+              f"{sum(n for c, n in r['idle_calls'].items() if c != 'total')} system calls")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Prints every performance figure: the solver against a plain 64-bit Euclid, and
-# the program's start-up, memory and idle wake-ups against a bare Qt window,
-# each as the median of repeated runs with its spread and its ratio to the floor.
+# Prints every performance figure: the solver against a plain extended Euclid,
+# and the program's start-up, memory, threads and idle system calls against a
+# bare Qt window, measured from outside on a private Xvfb; each as the median of
+# repeated runs with its spread and its ratio to the floor of the same run.
+# Prints the machine it ran on first: absolute times differ between machines
+# (processor, frequency, load), the ratios to a floor of the same run much less.
 #   bash scripts/bench.sh [REPETITIONS]     (default 15)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,7 +15,7 @@ bash "$root/scripts/setup.sh" python3
 bash "$root/scripts/build.sh"
 . "$root/scripts/runtimedir.sh"
 
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 "$root/bench/report.py" solver "$build/bench/solverbench" "$repetitions"
 echo
-xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
-  python3 "$root/bench/report.py" startup "$build/bench/startupprobe_quotra" "$build/bench/startupprobe_bare" "$repetitions"
+python3 "$root/bench/report.py" startup "$build/ui/quotra" "$build/bench/barewindow" "$repetitions"

@@ -22,6 +22,7 @@ test=(
   imagemagick python3     # screenshots of the real windows, and reading them
   qt6ct                   # a desktop palette other than the default (a dark one)
   file binutils           # the hardening check reads the binary
+  strace                  # the benchmark counts the idle program's system calls
   dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
   desktop-file-utils appstream lintian man-db  # validators for the launcher, metainfo, package, manual
 )

@@ -1,6 +1,8 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 
 #include <cstdio>
 
@@ -23,9 +25,32 @@ void reportmissingfonts()
                stderr);
 }
 
+namespace {
+
+// The family a design name is drawn with: itself where it is installed, else
+// its substitute. Asking for the installed family at once spares fontconfig a
+// search and a fallback list for a name it does not have, for every size.
+QString installedfamily(const QString &family)
+{
+    static QHash<QString, QString> resolved;
+    const auto found = resolved.constFind(family);
+    if (found != resolved.constEnd())
+        return *found;
+    QString use = family;
+    if (!QFontDatabase::hasFamily(family)) {
+        const QString substitute = QFont::substitute(family);
+        if (QFontDatabase::hasFamily(substitute))
+            use = substitute;
+    }
+    resolved.insert(family, use);
+    return use;
+}
+
+} // namespace
+
 QFont pixelfont(const QString &family, int pixels, bool bold, bool italic)
 {
-    QFont font(family);
+    QFont font(installedfamily(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
