@@ -9,6 +9,7 @@
 #include "ui/paintbox.h"
 
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -158,6 +159,10 @@ void TForm1::createcontrols()
     StaticText7 = statictext(GroupBox2, QStringLiteral("previous"), {192, 112, 56, 20}, clBlack, 13, false);
     upbtn = picturebutton(GroupBox2, {200, 56, 41, 25}, Tarrowdirection::up);
     downbtn = picturebutton(GroupBox2, {200, 80, 41, 25}, Tarrowdirection::down);
+    // The picture buttons have no caption to carry a mnemonic, and a keyboard
+    // user needs them too: Alt+N and Alt+P, keys no other control uses.
+    upbtn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
+    downbtn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
 
     GroupBox3 = groupbox(this, QStringLiteral("status"), {16, 288, 313, 89});
     msgbox = new Tpaintbox(GroupBox3);
@@ -200,8 +205,15 @@ void TForm1::bindevents()
         connect(e, &Tinputedit::changed, this, run(&Tmainactions::aeditChange));
     connect(gobtn, &QPushButton::clicked, this, run(&Tmainactions::gobtnClick));
     connect(resetbtn, &QPushButton::clicked, this, run(&Tmainactions::resetbtnClick));
-    connect(upbtn, &QToolButton::clicked, this, run(&Tmainactions::upbtnClick));
-    connect(downbtn, &QToolButton::clicked, this, run(&Tmainactions::downbtnClick));
+    // A step changes the solution spoken with the message, not the message.
+    connect(upbtn, &QToolButton::clicked, this, [this, step = run(&Tmainactions::upbtnClick)] {
+        step();
+        msgbox->announce();
+    });
+    connect(downbtn, &QToolButton::clicked, this, [this, step = run(&Tmainactions::downbtnClick)] {
+        step();
+        msgbox->announce();
+    });
     connect(infobtn, &QPushButton::clicked, this, [this] { infobtnClick(); });
     msgbox->onpaint = run(&Tmainactions::msgboxPaint);
     connect(&focusmemory_, &Tfocusmemory::activated, this, [this, reset = run(&Tmainactions::resetbtnClick)](QWidget *window) {
@@ -209,7 +221,8 @@ void TForm1::bindevents()
             reset();
     });
 
-    for (QWidget *w : std::initializer_list<QWidget *>{aedit, Bedit, Cedit, xedit, yedit, resetbtn, gobtn, infobtn, this})
+    for (QWidget *w : std::initializer_list<QWidget *>{aedit, Bedit, Cedit, xedit, yedit, upbtn, downbtn, resetbtn, gobtn,
+                                                       infobtn, this})
         w->installEventFilter(this);
 }
 
@@ -223,6 +236,19 @@ void TForm1::infobtnClick()
 {
     if (infoform_)
         infoform_->open();
+}
+
+void TForm1::returnfrominfo()
+{
+    // The reset runs before the window is active again, so the focus arrives
+    // straight in A: a screen reader then announces the control that really
+    // has the focus, not the one that had it before the visit.
+    focusmemory_.enter(this);
+    activateWindow();
+    if (QWidget *focus = focusWidget())
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -58,6 +58,9 @@ public:
 
     // Shows the information window.
     void infobtnClick();
+    // The information window has closed: the main window becomes active again
+    // and, as the focus comes back from another of the program's windows, resets.
+    void returnfrominfo();
 
     QGroupBox *GroupBox1 = nullptr;
     QLabel *StaticText1 = nullptr;

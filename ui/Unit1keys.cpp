@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace quotra {
 
@@ -31,11 +32,12 @@ char typedcharacter(const QKeyEvent *event)
     return unicode <= 0xff ? static_cast<char>(unicode) : '?';
 }
 
-// Whether `letter` is the caption's mnemonic, the letter after its "&".
-bool ismnemonic(const QString &caption, QChar letter)
+// Whether Alt with `letter` presses the button: a push button's shortcut is
+// the mnemonic Qt reads from its caption ("&solve": Alt+S).
+bool presseswithalt(const QAbstractButton *button, QChar letter)
 {
-    const QKeySequence mnemonic = QKeySequence::mnemonic(caption); // Alt and the letter
-    return !mnemonic.isEmpty() && mnemonic[0].key() == Qt::Key(letter.toUpper().unicode());
+    const QKeySequence shortcut = button->shortcut();
+    return !shortcut.isEmpty() && shortcut[0].key() == Qt::Key(letter.toUpper().unicode());
 }
 
 } // namespace
@@ -47,8 +49,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // Qt animates a mnemonic's click and delivers it 100 ms later, by when the
     // user may have moved on (opened the information window, say). The press
     // takes effect at once instead, and still leaves the focus where it was.
-    if (event->type() == QEvent::Shortcut && (watched == resetbtn || watched == gobtn || watched == infobtn)) {
-        static_cast<QPushButton *>(watched)->click();
+    if (event->type() == QEvent::Shortcut && (watched == resetbtn || watched == gobtn || watched == infobtn ||
+                                              watched == upbtn || watched == downbtn)) {
+        static_cast<QAbstractButton *>(watched)->click();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -79,8 +82,8 @@ bool TForm1::keypreview(QWidget *target, QKeyEvent *event)
         return true;
     }
     const QChar letter = QChar::fromLatin1(key);
-    for (QPushButton *b : {resetbtn, gobtn, infobtn}) {
-        if (ismnemonic(b->text(), letter)) {
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{resetbtn, gobtn, infobtn, upbtn, downbtn}) {
+        if (b->isEnabled() && presseswithalt(b, letter)) {
             b->click();
             return true;
         }

@@ -111,13 +111,8 @@ void Tinfoform::hideEvent(QHideEvent *event)
 // the activation to the main window itself, since nothing else may.
 void Tinfoform::FormHide()
 {
-    if (form1_ && form1_->isVisible()) {
-        form1_->activateWindow();
-        if (QWidget *focus = form1_->focusWidget())
-            focus->setFocus(Qt::ActiveWindowFocusReason);
-        else
-            form1_->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    if (form1_ && form1_->isVisible())
+        form1_->returnfrominfo();
 }
 
 // A close request only hides the window; it lives as long as the program.

@@ -15,6 +15,8 @@ namespace quotra {
 
 namespace {
 
+constexpr int solutionfoundmessage = 9;
+
 // The status area reads as a line of text whose text is the message on display.
 class Tstatusaccessible : public QAccessibleWidget {
 public:
@@ -53,9 +55,14 @@ void describecontrols(TForm1 &form)
     for (const Tcontrolinfo &c : controls)
         form.widgetof(c.control)->setAccessibleName(
             QString::fromLatin1(c.accessiblename.data(), static_cast<qsizetype>(c.accessiblename.size())));
+    // The message, and with "solution found" on display the solution's x and y, which the
+    // window shows apart from the message: "solution found, x 2, y -1".
     form.msgbox->accessibletext = [&form] {
         const std::string_view text = form.actions().status().statustext();
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        QString spoken = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        if (form.actions().status().statusindex() == solutionfoundmessage && form.actions().state().solutionshown)
+            spoken += QStringLiteral(", x %1, y %2").arg(form.xedit->text(), form.yedit->text());
+        return spoken;
     };
 }
 

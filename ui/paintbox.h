@@ -29,6 +29,11 @@ public:
     void setfontcolour(Tcolour colour) override;
     void textout(int x, int y, std::string_view text) override;
 
+    // Tells assistive technology of the text on display when it changed. Every
+    // new message does this itself; a step along the solutions, which changes
+    // only the solution spoken with the message, calls it.
+    void announce();
+
 signals:
     // A new message was announced to assistive technology.
     void announced(const QString &text);
@@ -37,8 +42,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void announce();
-
     QPainter *painter_ = nullptr; // set while a paint event runs
     QString announced_;
 };

@@ -87,14 +87,21 @@ void tst_accessibility::statusmessage()
     });
     p.enter("2", "3", "5");
     p.Form1.gobtn->click();
-    QCOMPARE(accessible(p.Form1.msgbox)->text(QAccessible::Name), QStringLiteral("solution found"));
-    // The solve blanks the line before it finds the solution.
-    QCOMPARE(namechanges, QStringList({"", "solution found"}));
+    // The solution is spoken with the message; the solve blanks the line first.
+    QCOMPARE(accessible(p.Form1.msgbox)->text(QAccessible::Name), QStringLiteral("solution found, x 1, y 1"));
+    QCOMPARE(namechanges, QStringList({"", "solution found, x 1, y 1"}));
 
     namechanges.clear();
     p.Form1.msgbox->repaint(); // a repaint is no news
     p.Form1.gobtn->click();    // solving again blanks the line again
-    QCOMPARE(namechanges, QStringList({"", "solution found"}));
+    QCOMPARE(namechanges, QStringList({"", "solution found, x 1, y 1"}));
+
+    // Each step is announced with the new solution.
+    namechanges.clear();
+    QTest::keyClick(p.Form1.gobtn, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(p.Form1.gobtn, Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(p.Form1.gobtn, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(namechanges, QStringList({"solution found, x 4, y -1", "solution found, x 1, y 1", "solution found, x -2, y 3"}));
 
     namechanges.clear();
     p.Form1.resetbtn->click();

@@ -34,6 +34,7 @@ private slots:
     void readonlytext();
     void plainmnemonicopens();
     void otherwindowsdonotreset();
+    void mainwindowhandedthekeyboardwhileopen();
 };
 
 void tst_infoform::opens()
@@ -76,6 +77,13 @@ void tst_infoform::closingresetsmain()
     Tprogram p;
     QVERIFY(p.ready());
     openwithsolution(p);
+    // Every control the focus lands on in the main window, in order: a screen
+    // reader announces each, so the first must be the one that keeps it.
+    QStringList landed;
+    connect(qApp, &QApplication::focusChanged, &p.Form1, [&](QWidget *, QWidget *now) {
+        if (now && now->window() == &p.Form1)
+            landed << now->objectName();
+    });
     if (escape)
         QTest::keyClick(p.infoform.Memo1, Qt::Key_Escape);
     else
@@ -84,6 +92,7 @@ void tst_infoform::closingresetsmain()
     QVERIFY(!p.infoform.isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), &p.Form1);
     QTRY_COMPARE(p.focus(), QStringLiteral("aedit"));
+    QCOMPARE(landed, QStringList{"aedit"});
     QCOMPARE(p.fields(), QStringLiteral("||||"));
     QCOMPARE(p.status(), supply);
     QVERIFY(!p.Form1.upbtn->isEnabled());
@@ -159,6 +168,26 @@ void tst_infoform::otherwindowsdonotreset()
     p.Form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.Form1));
     QCOMPARE(p.fields(), QStringLiteral("5|3|7||"));
+}
+
+// Some window systems (Wayland) give the main window the keyboard on a click
+// although the help window is modal: that is no visit, and nothing changes
+// there until the help window closes.
+void tst_infoform::mainwindowhandedthekeyboardwhileopen()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    openwithsolution(p);
+    p.Form1.activateWindow();
+    p.Form1.gobtn->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(50);
+    QCOMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
+    QCOMPARE(p.status(), QStringLiteral("0,255,0 solution found"));
+
+    p.infoform.Memo1->setFocus();
+    QTest::keyClick(p.infoform.Memo1, Qt::Key_Escape);
+    QTRY_COMPARE(p.fields(), QStringLiteral("||||"));
+    QTRY_COMPARE(p.focus(), QStringLiteral("aedit"));
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_infoform)

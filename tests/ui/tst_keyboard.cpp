@@ -112,6 +112,22 @@ void tst_keyboard::keys_data()
     QTest::newRow("alt+r in a field resets") << "2|3|5" << "Bedit" << key(Qt::Key_R, Qt::AltModifier) << "||||"
                                              << "aedit" << supply;
     QTest::newRow("alt+digit is not typed") << "||" << "aedit" << key(Qt::Key_5, Qt::AltModifier) << "||||" << "aedit" << supply;
+    // The step buttons: Alt+N and Alt+P, and n and p while a push button has the focus.
+    QTest::newRow("alt+n steps to the next solution") << "2|3|5" << "gobtn" << key(Qt::Key_Return) + key(Qt::Key_N, Qt::AltModifier)
+                                                      << "2|3|5|4|-1" << "gobtn" << found;
+    QTest::newRow("alt+p steps to the previous solution") << "2|3|5" << "gobtn" << key(Qt::Key_Return) + key(Qt::Key_P, Qt::AltModifier)
+                                                          << "2|3|5|-2|3" << "gobtn" << found;
+    QTest::newRow("alt+n in a field steps, focus stays") << "2|3|5" << "Cedit"
+                                                         << key(Qt::Key_S, Qt::AltModifier) + key(Qt::Key_N, Qt::AltModifier)
+                                                         << "2|3|5|4|-1" << "Cedit" << found;
+    QTest::newRow("plain n on solve steps") << "2|3|5" << "gobtn" << key(Qt::Key_Return) + ::keys("n") << "2|3|5|4|-1" << "gobtn"
+                                            << found;
+    QTest::newRow("plain p on reset steps back") << "2|3|5" << "resetbtn" << ::keys("sp") << "2|3|5|-2|3" << "resetbtn" << found;
+    QTest::newRow("alt+n without a solution does nothing") << "2|3|5" << "gobtn" << key(Qt::Key_N, Qt::AltModifier) << "2|3|5||"
+                                                           << "gobtn" << supply;
+    QTest::newRow("plain n without a solution does nothing") << "2|3|5" << "gobtn" << ::keys("n") << "2|3|5||" << "gobtn" << supply;
+    QTest::newRow("plain n in a field is swallowed, the solution stays")
+        << "2|3|5" << "Cedit" << key(Qt::Key_S, Qt::AltModifier) + key(Qt::Key_End) + ::keys("n") << "2|3|5|1|1" << "Cedit" << found;
     QTest::newRow("plain s in a field is swallowed") << "2|3|5" << "Cedit" << key(Qt::Key_End) + ::keys("s") << "2|3|5||"
                                                      << "Cedit" << supply;
 }
