@@ -5,6 +5,7 @@
 # running X server (the test command's Xvfb pass); elsewhere it skips.
 #   bash scripts/check-darkpalette.sh BINARY
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/xwindow.sh"
 binary=${1:?usage: check-darkpalette.sh BINARY}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ "${QT_QPA_PLATFORM:-}" != xcb ] || [ -z "${DISPLAY:-}" ]; then
@@ -22,24 +23,14 @@ printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncus
 shoot() {
   local name=$1; shift
   env "$@" "$binary" >/dev/null 2>&1 & program=$!
-  local window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --all --onlyvisible --pid "$program" --name '^Quotra$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  local window=$(findwindow "$program" Quotra)
   [ -n "$window" ] || { echo "FAILED: the main window did not appear ($name)"; return 1; }
   sleep 0.3
   xdotool type 5; xdotool key Return; xdotool type 3; xdotool key Return; xdotool type 7; xdotool key Return Return
   sleep 0.3
   import -depth 8 -window "$window" "$work/$name-main.ppm"
   xdotool key alt+i
-  local info=
-  for _ in $(seq 50); do
-    info=$(xdotool search --all --onlyvisible --pid "$program" --name '^info$' 2>/dev/null | head -n 1)
-    [ -n "$info" ] && break
-    sleep 0.1
-  done
+  local info=$(findwindow "$program" info)
   sleep 0.3
   import -depth 8 -window "$info" "$work/$name-info.ppm"
   kill "$program"; wait "$program" 2>/dev/null; program=

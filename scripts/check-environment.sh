@@ -9,6 +9,7 @@
 # started on a shared display would be found and used again, and hide the fault.
 #   bash scripts/check-environment.sh BINARY
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/xwindow.sh"
 binary=${1:?usage: check-environment.sh BINARY}
 if [ -z "${QUOTRA_PRIVATE_DISPLAY:-}" ]; then
   exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
@@ -31,12 +32,7 @@ start() {
   env -i PATH=/usr/bin:/bin HOME="$work" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" XDG_RUNTIME_DIR="$work" "$@" \
     "$binary" >"$work/out" 2>"$work/err" &
   program=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --all --onlyvisible --pid "$program" --name '^Quotra$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  window=$(findwindow "$program" Quotra)
 }
 # ended: whether the program has ended within two seconds.
 ended() {

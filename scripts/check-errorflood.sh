@@ -6,6 +6,7 @@
 # clicks and keys, ROUNDS times (default 3); elsewhere it skips.
 #   bash scripts/check-errorflood.sh BINARY [ROUNDS [CLICKS]]
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/xwindow.sh"
 binary=${1:?usage: check-errorflood.sh BINARY [ROUNDS [CLICKS]]}
 rounds=${2:-3}
 clicks=${3:-1000}
@@ -28,12 +29,7 @@ dark() {
 failed=0
 for round in $(seq "$rounds"); do
   "$binary" >/dev/null 2>&1 & program=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --all --onlyvisible --pid "$program" --name '^Quotra$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  window=$(findwindow "$program" Quotra)
   [ -n "$window" ] || { echo "FAILED: round $round: the main window did not appear"; failed=1; break; }
   sleep 0.5
   # A is "-", which is no integer; B and C are filled through the Enter walk.

@@ -4,6 +4,7 @@
 # server (the test command's Xvfb pass); elsewhere it skips (exit 77).
 #   bash scripts/check-windowclass.sh BINARY DESKTOP-FILE
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/xwindow.sh"
 binary=${1:?usage: check-windowclass.sh BINARY DESKTOP-FILE}
 desktop=${2:?usage: check-windowclass.sh BINARY DESKTOP-FILE}
 if [ "${QT_QPA_PLATFORM:-}" != xcb ] || [ -z "${DISPLAY:-}" ]; then
@@ -12,12 +13,7 @@ if [ "${QT_QPA_PLATFORM:-}" != xcb ] || [ -z "${DISPLAY:-}" ]; then
 fi
 "$binary" & program=$!
 trap 'kill "$program" 2>/dev/null' EXIT
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --all --onlyvisible --pid "$program" --name '^Quotra$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+window=$(findwindow "$program" Quotra)
 [ -n "$window" ] || { echo "FAILED: the main window did not appear"; exit 1; }
 # WM_CLASS(STRING) = "instance", "class"
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\([^"]*\)", "\([^"]*\)"/\2/p')
