@@ -11,7 +11,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work=$root/build-mutate
 bash "$root/scripts/setup.sh" python3 rsync
 mkdir -p "$work/src"
-rsync -a --delete --exclude '/build*' --exclude '/.git' "$root/" "$work/src/"
+# By content, not by time: a file copied again gets a new time, so the build
+# sees every change, and an unchanged one keeps its old time.
+rsync -rl --checksum --delete --exclude '/build*' --exclude '/.git' "$root/" "$work/src/"
 cmake -S "$work/src" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOTRA_WERROR=ON -DBUILD_TESTING=ON \
   -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS >/dev/null
 cmake --build "$work/build" --parallel "$(nproc)" >/dev/null
