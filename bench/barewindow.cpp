@@ -12,8 +12,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLineEdit);
+    auto *field = new QLineEdit;
+    layout->addWidget(field);
     layout->addWidget(new QPushButton(QStringLiteral("button")));
     window.show();
+    // Active with the focus in its field, as Quotra starts, so that both idle
+    // with a blinking text cursor.
+    window.activateWindow();
+    field->setFocus();
     return app.exec();
 }
