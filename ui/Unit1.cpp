@@ -206,14 +206,14 @@ void TForm1::bindevents()
     connect(gobtn, &QPushButton::clicked, this, run(&Tmainactions::gobtnClick));
     connect(resetbtn, &QPushButton::clicked, this, run(&Tmainactions::resetbtnClick));
     // A step changes the solution spoken with the message, not the message.
-    connect(upbtn, &QToolButton::clicked, this, [this, step = run(&Tmainactions::upbtnClick)] {
-        step();
-        msgbox->announce();
-    });
-    connect(downbtn, &QToolButton::clicked, this, [this, step = run(&Tmainactions::downbtnClick)] {
-        step();
-        msgbox->announce();
-    });
+    const auto announcedstep = [this, &run](void (Tmainactions::*action)()) {
+        return [this, step = run(action)] {
+            step();
+            msgbox->announce();
+        };
+    };
+    connect(upbtn, &QToolButton::clicked, this, announcedstep(&Tmainactions::upbtnClick));
+    connect(downbtn, &QToolButton::clicked, this, announcedstep(&Tmainactions::downbtnClick));
     connect(infobtn, &QPushButton::clicked, this, [this] { infobtnClick(); });
     msgbox->onpaint = run(&Tmainactions::msgboxPaint);
     connect(&focusmemory_, &Tfocusmemory::activated, this, [this, reset = run(&Tmainactions::resetbtnClick)](QWidget *window) {
@@ -221,9 +221,9 @@ void TForm1::bindevents()
             reset();
     });
 
-    for (QWidget *w : std::initializer_list<QWidget *>{aedit, Bedit, Cedit, xedit, yedit, upbtn, downbtn, resetbtn, gobtn,
-                                                       infobtn, this})
+    for (QWidget *w : widgets_)
         w->installEventFilter(this);
+    installEventFilter(this);
 }
 
 void TForm1::setinfoform(Tinfoform *infoform)

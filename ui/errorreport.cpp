@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
-#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
