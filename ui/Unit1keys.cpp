@@ -32,6 +32,13 @@ char typedcharacter(const QKeyEvent *event)
     return unicode <= 0xff ? static_cast<char>(unicode) : '?';
 }
 
+// The window's buttons, by the controls table: push buttons and picture buttons.
+bool isbutton(Tcontrol control)
+{
+    const Tcontrolinfo *c = controlinfo(control);
+    return c && (c->kind == Tcontrolkind::pushbutton || c->kind == Tcontrolkind::stepbutton);
+}
+
 // Whether Alt with `letter` presses the button: a push button's shortcut is
 // the mnemonic Qt reads from its caption ("&solve": Alt+S).
 bool presseswithalt(const QAbstractButton *button, QChar letter)
@@ -49,8 +56,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // Qt animates a mnemonic's click and delivers it 100 ms later, by when the
     // user may have moved on (opened the information window, say). The press
     // takes effect at once instead, and still leaves the focus where it was.
-    if (event->type() == QEvent::Shortcut && (watched == resetbtn || watched == gobtn || watched == infobtn ||
-                                              watched == upbtn || watched == downbtn)) {
+    if (event->type() == QEvent::Shortcut && watched->isWidgetType() && isbutton(controlof(static_cast<QWidget *>(watched)))) {
         static_cast<QAbstractButton *>(watched)->click();
         return true;
     }
@@ -73,16 +79,20 @@ bool TForm1::keypreview(QWidget *target, QKeyEvent *event)
     if (key == 0)
         return true;
 
-    auto *button = qobject_cast<QPushButton *>(target);
-    if (!button || (button != resetbtn && button != gobtn && button != infobtn))
+    const Tcontrolinfo *focused = controlinfo(controlof(target));
+    if (!focused || focused->kind != Tcontrolkind::pushbutton)
         return false;
+    auto *button = static_cast<QPushButton *>(target);
     // Qt's push buttons outside a dialog ignore Enter and plain mnemonic letters.
     if (key == '\r') {
         button->click();
         return true;
     }
     const QChar letter = QChar::fromLatin1(key);
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{resetbtn, gobtn, infobtn, upbtn, downbtn}) {
+    for (const Tcontrolinfo &c : controls) {
+        if (!isbutton(c.control))
+            continue;
+        auto *b = static_cast<QAbstractButton *>(widgetof(c.control));
         if (b->isEnabled() && presseswithalt(b, letter)) {
             b->click();
             return true;
