@@ -39,7 +39,9 @@ ended() {
   for _ in $(seq 20); do kill -0 "$program" 2>/dev/null || return 0; sleep 0.1; done
   return 1
 }
-buses() { pgrep -f 'dbus-launch|dbus-daemon' | sort; }
+# What an autolaunched bus leaves: dbus-launch and the daemon it forks (a bus of
+# dbus-run-session or of the accessibility launcher runs without --fork).
+buses() { pgrep -f 'dbus-launch|dbus-daemon --fork' | sort; }
 
 before=$(buses)
 start

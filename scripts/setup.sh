@@ -21,6 +21,7 @@ test=(
   openbox dbus-x11        # a window manager, and the bus autolaunch that desktops without a session bus have
   imagemagick python3     # screenshots of the real windows, and reading them
   qt6ct                   # a desktop palette other than the default (a dark one)
+  orca at-spi2-core dbus-daemon libglib2.0-bin  # the screen reader, its bus, a session bus, gsettings
   file binutils           # the hardening check reads the binary
   strace                  # the benchmark counts the idle program's system calls
   dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies

@@ -6,6 +6,12 @@
 
 namespace quotra {
 
+Tpaintbox::Tpaintbox(QWidget *parent) : QWidget(parent), notification_(new QWidget(this))
+{
+    notification_->setObjectName(QStringLiteral("msgboxnotification"));
+    notification_->setGeometry(0, 0, 0, 0);
+}
+
 void Tpaintbox::fillrect(int left, int top, int right, int bottom)
 {
     // Every new message starts with a fill, outside a paint event.
@@ -41,6 +47,14 @@ void Tpaintbox::announce()
     announced_ = text;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+    notification_->setAccessibleName(text);
+    if (!text.isEmpty()) {
+        // Gone and back, so that every message is a new appearance.
+        QAccessibleEvent hidden(notification_, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+        QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
     emit announced(text);
 }
 

@@ -16,7 +16,7 @@ class Tpaintbox : public QWidget, public Tcanvas {
     Q_OBJECT // so that its accessible interface can be found by class name
 
 public:
-    explicit Tpaintbox(QWidget *parent) : QWidget(parent) {}
+    explicit Tpaintbox(QWidget *parent);
 
     std::function<void()> onpaint;
     // The message on display, for assistive technology, which hears of every
@@ -43,6 +43,10 @@ protected:
 
 private:
     QPainter *painter_ = nullptr; // set while a paint event runs
+    // A screen reader speaks a notification as it appears, but not a name
+    // change of a control that has no focus: each message also appears as a
+    // notification of this empty child, which carries the message as its name.
+    QWidget *notification_ = nullptr;
     QString announced_;
 };
 

@@ -90,6 +90,11 @@ void tst_accessibility::statusmessage()
     // The solution is spoken with the message; the solve blanks the line first.
     QCOMPARE(accessible(p.Form1.msgbox)->text(QAccessible::Name), QStringLiteral("solution found, x 1, y 1"));
     QCOMPARE(namechanges, QStringList({"", "solution found, x 1, y 1"}));
+    // Each message also appears as a notification, which a screen reader speaks.
+    auto *notification = p.Form1.msgbox->findChild<QWidget *>(QStringLiteral("msgboxnotification"));
+    QVERIFY(notification);
+    QCOMPARE(accessible(notification)->role(), QAccessible::Notification);
+    QCOMPARE(accessible(notification)->text(QAccessible::Name), QStringLiteral("solution found, x 1, y 1"));
 
     namechanges.clear();
     p.Form1.msgbox->repaint(); // a repaint is no news

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Drives Quotra by keyboard under the real screen reader, Orca from Debian, and
+# checks what Orca says, from its debug log (no sound device is needed). Runs on
+# an X server and a session bus of its own, with the accessibility bus.
+#   bash scripts/check-orca.sh BINARY [LOG]     (LOG: where to keep Orca's log)
+set -uo pipefail
+binary=${1:?usage: check-orca.sh BINARY [LOG]}
+if [ -z "${QUOTRA_PRIVATE_SESSION:-}" ]; then
+  exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+    dbus-run-session -- env QUOTRA_PRIVATE_SESSION=1 bash "$0" "$@"
+fi
+. "$(dirname "${BASH_SOURCE[0]}")/xwindow.sh"
+work=$(mktemp -d)
+chmod 700 "$work"
+log=${2:-$work/orca.log}
+orca= program= bus=
+trap 'kill $program $orca $bus 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work HOME=$work QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
+sleep 1
+gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null
+orca --replace --debug-file="$log" >/dev/null 2>&1 & orca=$!
+for _ in $(seq 100); do grep -q "Screen reader on" "$log" 2>/dev/null && break; sleep 0.1; done
+"$binary" >/dev/null 2>&1 & program=$!
+[ -n "$(findwindow "$program" Quotra)" ] || { echo "FAILED: the main window did not appear"; exit 1; }
+sleep 1.5
+# Orca writes its log in its own time, so the whole drive runs first, paced for
+# Orca to keep up, and the log is read once Orca has ended.
+act() { # act ACTION...: xdotool key names, or "type TEXT"
+  while [ $# -gt 0 ]; do
+    case $1 in
+      type) xdotool type "$2"; shift 2 ;;
+      *) xdotool key "$1"; shift ;;
+    esac
+    sleep 0.3
+  done
+  sleep 0.7
+}
+act alt+s                                   # "A is missing"
+act type 5 Return alt+s                     # "B is missing"
+act type 3 Return alt+s                     # "C is missing"
+act type 7 Return Return                    # Enter walks on to solve, Enter solves: x 2, y -1
+act alt+n                                   # next: x 5, y -6
+act alt+p                                   # previous
+act alt+r                                   # "supply integers A, B and C"
+act type 0 Return type 3 Return type 7 alt+s
+act alt+r type 4 Return type 6 Return type 7 alt+s
+act alt+r type 4 Return type 6 Return type 8 alt+s
+act alt+r type 188545019 Return type 35520873 Return type 434919 alt+s
+act alt+r type - Return type 3 Return type 7 alt+s   # an error box
+act Return                                  # answered
+act alt+i                                   # help
+act Escape                                  # and back: the focus lands in A
+sleep 3
+kill "$program" "$orca" 2>/dev/null; wait "$orca" 2>/dev/null; program= orca=
+
+spoken() { sed -n "s/.*SPEECH OUTPUT: '\\(.*\\)' \\?{.*/\\1/p" "$log"; }
+failed=0
+for message in "A is missing" "B is missing" "C is missing" "solution found, x 2, y -1" "solution found, x 5, y -6" \
+               "supply integers A, B and C" "A and B must be unequal to 0" "no solution for this numbers" \
+               "A, B, C reduced" "numbers are too big" "is not a valid integer value"; do
+  if spoken | grep -qF -- "$message"; then echo "ok: Orca said \"$message\""; else
+    echo "FAILED: Orca never said \"$message\""; failed=1; fi
+done
+# After Escape the last control Orca announces is A, the one that has the focus.
+lastfocus=$(spoken | grep -E ' (text|push button|read only text)\.$' | tail -n 1)
+if [ "$lastfocus" = "A text." ]; then echo "ok: after the help window Orca announced \"A text.\" last"; else
+  echo "FAILED: after the help window Orca last announced \"$lastfocus\""; failed=1; fi
+exit "$failed"
