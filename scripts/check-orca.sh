@@ -34,7 +34,7 @@ act() { # act ACTION...: xdotool key names, or "type TEXT"
     esac
     sleep 0.3
   done
-  sleep 0.7
+  sleep 0.9
 }
 act alt+s                                   # "A is missing"
 act type 5 Return alt+s                     # "B is missing"
@@ -51,7 +51,15 @@ act alt+r type - Return type 3 Return type 7 alt+s   # an error box
 act Return                                  # answered
 act alt+i                                   # help
 act Escape                                  # and back: the focus lands in A
-sleep 3
+# Orca may still be working through what it heard: wait until its log has
+# stopped growing for two seconds (half a minute at most).
+last=-1 still=0
+for _ in $(seq 60); do
+  size=$(stat -c %s "$log" 2>/dev/null || echo 0)
+  if [ "$size" = "$last" ]; then still=$((still + 1)); else still=0; last=$size; fi
+  [ "$still" -ge 4 ] && break
+  sleep 0.5
+done
 kill "$program" "$orca" 2>/dev/null; wait "$orca" 2>/dev/null; program= orca=
 
 spoken() { sed -n "s/.*SPEECH OUTPUT: '\\(.*\\)' \\?{.*/\\1/p" "$log"; }

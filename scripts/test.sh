@@ -37,10 +37,13 @@ xvfb() { xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" env QT
 jobs=$(nproc)
 
 pass "build (GCC, RelWithDebInfo)" bash "$root/scripts/build.sh"
-pass "build with sanitizers" env QUOTRA_BUILD_DIR="$sanitized" bash "$root/scripts/build.sh" -DQUOTRA_SANITIZE=ON
-pass "build (GCC, Release)" env QUOTRA_BUILD_DIR="$release" QUOTRA_BUILD_TYPE=Release bash "$root/scripts/build.sh"
+# The screen-reader check runs once, in the first build's offscreen pass.
+pass "build with sanitizers" env QUOTRA_BUILD_DIR="$sanitized" bash "$root/scripts/build.sh" -DQUOTRA_SANITIZE=ON \
+  -DQUOTRA_ORCA_TEST=OFF
+pass "build (GCC, Release)" env QUOTRA_BUILD_DIR="$release" QUOTRA_BUILD_TYPE=Release bash "$root/scripts/build.sh" \
+  -DQUOTRA_ORCA_TEST=OFF
 pass "build (clang, Debug, Ninja)" env QUOTRA_BUILD_DIR="$clang" QUOTRA_BUILD_TYPE=Debug bash "$root/scripts/build.sh" \
-  -G Ninja -DCMAKE_CXX_COMPILER=clang++
+  -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUOTRA_ORCA_TEST=OFF
 
 pass "every test, GUI tests on the offscreen platform" \
   ctest --test-dir "$build" --output-on-failure --parallel "$jobs" "$@"
