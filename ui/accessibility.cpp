@@ -38,7 +38,7 @@ QAccessibleInterface *statusfactory(const QString &classname, QObject *object)
     if (classname == QLatin1String("quotra::Tpaintbox") && object && object->isWidgetType())
         return new Tstatusaccessible(static_cast<Tpaintbox *>(object));
     // The status area's notification: what a screen reader speaks of a message.
-    if (object && object->isWidgetType() && object->objectName() == QLatin1String("msgboxnotification"))
+    if (object && object->isWidgetType() && object->objectName() == QLatin1String(Tpaintbox::notificationname))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }

@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
-#include <QWindow>
-#include <cstdio>
 
 namespace quotra {
 

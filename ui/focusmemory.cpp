@@ -23,8 +23,8 @@ void Tfocusmemory::enter(QWidget *window)
         return;
     // A window behind a modal one cannot be entered. Some window systems
     // (Wayland) hand it the keyboard all the same on a click; that is no visit.
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != window && windows_.contains(const_cast<QWidget *>(modal)) && modal->isVisible())
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != window && windows_.contains(modal) && modal->isVisible())
         return;
     last_ = window;
     emit activated(window);

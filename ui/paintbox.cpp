@@ -8,7 +8,7 @@ namespace quotra {
 
 Tpaintbox::Tpaintbox(QWidget *parent) : QWidget(parent), notification_(new QWidget(this))
 {
-    notification_->setObjectName(QStringLiteral("msgboxnotification"));
+    notification_->setObjectName(QLatin1String(notificationname));
     notification_->setGeometry(0, 0, 0, 0);
 }
 

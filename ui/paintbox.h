@@ -18,6 +18,10 @@ class Tpaintbox : public QWidget, public Tcanvas {
 public:
     explicit Tpaintbox(QWidget *parent);
 
+    // The object name of the notification child, by which its accessible
+    // interface is found.
+    static constexpr const char *notificationname = "msgboxnotification";
+
     std::function<void()> onpaint;
     // The message on display, for assistive technology, which hears of every
     // change of it.
