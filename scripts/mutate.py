@@ -9,7 +9,6 @@ as equivalent (it changes nothing a user or a test could observe).
 Runs through scripts/mutate.sh, which sets up the copy and the X server.
 """
 import os
-import shutil
 import subprocess
 import sys
 import time
