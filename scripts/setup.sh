@@ -19,6 +19,7 @@ test=(
   libbenchmark-dev        # Google Benchmark, for bench/
   xvfb xauth x11-utils xdotool  # an X server for the program without a display; xprop, xdotool
   openbox dbus-x11        # a window manager, and the bus autolaunch that desktops without a session bus have
+  weston                  # a Wayland compositor (it runs inside Xvfb, so xdotool reaches it)
   imagemagick python3     # screenshots of the real windows, and reading them
   qt6ct                   # a desktop palette other than the default (a dark one)
   orca at-spi2-core dbus-daemon libglib2.0-bin  # the screen reader, its bus, a session bus, gsettings

@@ -2,7 +2,9 @@
 # Installs what is missing, builds, and runs every test:
 #   1. all of them on Qt's offscreen platform, in the normal (hardened) build;
 #   2. the GUI tests once more on a real X server (Xvfb), whose focus and paint
-#      order differ from offscreen's;
+#      order differ from offscreen's, and on a Wayland compositor (weston,
+#      started by scripts/weston.sh), where the compositor places the windows
+#      and hands out the keyboard;
 #   3. all of them in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   4. all of them in a Release build with GCC, and in a Debug build with clang
 #      and Ninja, so that the build types and compilers packagers use stay free
@@ -48,6 +50,8 @@ pass "build (clang, Debug, Ninja)" env QUOTRA_BUILD_DIR="$clang" QUOTRA_BUILD_TY
 pass "every test, GUI tests on the offscreen platform" \
   ctest --test-dir "$build" --output-on-failure --parallel "$jobs" "$@"
 pass "GUI tests on Xvfb" xvfb ctest --test-dir "$build" --output-on-failure -L gui "$@"
+pass "GUI tests on Wayland (weston)" bash "$root/scripts/weston.sh" \
+  ctest --test-dir "$build" --output-on-failure -L gui "$@"
 pass "every test, built with AddressSanitizer and UndefinedBehaviorSanitizer" \
   ctest --test-dir "$sanitized" --output-on-failure --parallel "$jobs" "$@"
 pass "every test, Release build with GCC" ctest --test-dir "$release" --output-on-failure --parallel "$jobs" "$@"

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 namespace quotra {
 
@@ -78,6 +79,11 @@ void Tinfoform::open()
         Memo1->setFont(pixelfont(QStringLiteral("MS Serif"), 17));
         Memo1->setPlainText(infotext().join(QLatin1Char('\n')));
     }
+    // A child of the main window: the window system keeps it above its parent
+    // and does not hand the parent the keyboard while it is open.
+    if (!windowHandle())
+        create();
+    windowHandle()->setTransientParent(form1_->windowHandle());
     show();
     raise();
     activateWindow();

@@ -3,6 +3,7 @@
 #include "ui/accessibility.h"
 #include "ui/errorreport.h"
 #include "ui/fonts.h"
+#include "ui/maximiserefusal.h"
 #include "ui/quotraicon.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ Tprogramwindows::Tprogramwindows()
     describecontrols(Form1);
     describecontrols(infoform);
     Form1.setinfoform(&infoform);
+    new Tmaximiserefusal(&Form1);
+    new Tmaximiserefusal(&infoform);
     Form1.show();
     Form1.activateWindow();
 }

@@ -18,9 +18,25 @@
 #include <functional>
 #include <utility>
 
+// Waits until `window` is shown and has the keyboard. Qt's Wayland plugin says
+// it cannot activate windows, so QTest's own wait only waits for the window to
+// be shown there; the compositor hands it the keyboard a moment later. (The
+// window's isActiveWindow() turns true before Qt has handled the activation.)
+[[nodiscard]] inline bool waitactive(QWidget *window)
+{
+    return QTest::qWaitForWindowExposed(window) && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+// Whether the program's own placing of its windows holds: a Wayland compositor
+// places every window itself, wherever the program asks.
+[[nodiscard]] inline bool placesitswindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // The program as main() starts it: both windows, the main one shown and active.
 struct Tprogram : quotra::Tprogramwindows {
-    [[nodiscard]] bool ready() { return QTest::qWaitForWindowActive(&Form1); }
+    [[nodiscard]] bool ready() { return waitactive(&Form1); }
 
     // "red,green,blue text" of the status line as recorded.
     [[nodiscard]] QString status() const

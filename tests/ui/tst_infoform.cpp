@@ -17,7 +17,7 @@ void openwithsolution(Tprogram &p)
     QTRY_COMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
     p.Form1.infobtn->setFocus(Qt::TabFocusReason);
     QTest::keyClick(p.Form1.infobtn, Qt::Key_Return);
-    QVERIFY(QTest::qWaitForWindowActive(&p.infoform));
+    QVERIFY(waitactive(&p.infoform));
 }
 
 } // namespace
@@ -46,7 +46,8 @@ void tst_infoform::opens()
     QCOMPARE(p.infoform.windowTitle(), QStringLiteral("info"));
     QCOMPARE(p.focus(), QStringLiteral("Memo1"));
     QVERIFY(!p.infoform.Memo1->textCursor().hasSelection());
-    QCOMPARE(p.infoform.pos(), QPoint(200, 65));
+    if (placesitswindows())
+        QCOMPARE(p.infoform.pos(), QPoint(200, 65));
     QCOMPARE(p.infoform.frameGeometry().size(), QSize(480, 477));
     QCOMPARE(p.infoform.Memo1->geometry(), QRect(16, 16, 441, 417));
 
@@ -125,7 +126,7 @@ void tst_infoform::reopenswhereleft()
     QTest::keyClick(p.infoform.Memo1, Qt::Key_Escape);
     QTRY_COMPARE(QApplication::activeWindow(), &p.Form1);
     p.Form1.infobtn->click();
-    QVERIFY(QTest::qWaitForWindowActive(&p.infoform));
+    QVERIFY(waitactive(&p.infoform));
     QCOMPARE(p.infoform.geometry(), QRect(300, 120, 350, 250));
     QCOMPARE(p.infoform.Memo1->geometry(), QRect(16, 16, 441, 417)); // it neither moves nor grows
 }
@@ -149,7 +150,7 @@ void tst_infoform::plainmnemonicopens()
     QVERIFY(p.ready());
     p.Form1.gobtn->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(p.Form1.gobtn, "i");
-    QVERIFY(QTest::qWaitForWindowActive(&p.infoform));
+    QVERIFY(waitactive(&p.infoform));
     QCOMPARE(p.focus(), QStringLiteral("Memo1"));
 }
 
@@ -163,10 +164,10 @@ void tst_infoform::otherwindowsdonotreset()
     QWidget other;
     other.show();
     other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(waitactive(&other));
     other.hide();
     p.Form1.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&p.Form1));
+    QVERIFY(waitactive(&p.Form1));
     QCOMPARE(p.fields(), QStringLiteral("5|3|7||"));
 }
 

@@ -120,6 +120,8 @@ void tst_mainwindow::enterwalk()
 // offscreen screen is square.
 void tst_mainwindow::centred()
 {
+    if (!placesitswindows())
+        QSKIP("the compositor places the windows");
     Tprogram p;
     QVERIFY(p.ready());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

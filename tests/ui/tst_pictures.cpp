@@ -94,7 +94,7 @@ void tst_pictures::infowindow()
     Tprogram p;
     QVERIFY(p.ready());
     p.Form1.infobtn->click();
-    QVERIFY(QTest::qWaitForWindowActive(&p.infoform));
+    QVERIFY(waitactive(&p.infoform));
     comparepicture(&p.infoform, QStringLiteral("infowindow"));
 }
 

@@ -132,7 +132,7 @@ void tst_rendering::resetbeforefirstpaint()
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(waitactive(&form));
     QTRY_VERIFY(recorder.colourgreen >= 0);
     QCOMPARE(recorder.colourgreen, 0); // blue has no green; the starting green has 128
 }

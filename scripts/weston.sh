@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs Quotra's programs on Wayland: starts a weston compositor of its own,
+# inside an X server of its own (weston's X11 backend), so that a check can
+# also send real clicks and keys to it through xdotool, as a user's would.
+#   bash scripts/weston.sh COMMAND...   runs COMMAND there and stops both
+# Sourced, it offers startweston and stopweston. startweston exports
+# WAYLAND_DISPLAY, XDG_RUNTIME_DIR (weston's socket lives there),
+# QT_QPA_PLATFORM=wayland, and DISPLAY: the X server weston draws into, where
+# xdotool and screenshots reach it.
+
+startweston() {
+  westondir=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$westondir/display" >"$westondir/xvfb.log" 2>&1 &
+  westonxvfb=$!
+  for _ in $(seq 100); do [ -s "$westondir/display" ] && break; sleep 0.1; done
+  [ -s "$westondir/display" ] || { echo "weston.sh: Xvfb did not start" >&2; cat "$westondir/xvfb.log" >&2; return 1; }
+  export DISPLAY=:$(cat "$westondir/display")
+  XDG_RUNTIME_DIR=$westondir weston --backend=x11-backend.so --width=1280 --height=1024 --no-config \
+    --socket=wayland-quotra --idle-time=0 >"$westondir/weston.log" 2>&1 &
+  westonpid=$!
+  for _ in $(seq 100); do [ -S "$westondir/wayland-quotra" ] && break; sleep 0.1; done
+  [ -S "$westondir/wayland-quotra" ] || { echo "weston.sh: weston did not start" >&2; cat "$westondir/weston.log" >&2; return 1; }
+  # The desktop shell draws its panel once it runs; clients started before
+  # that get no keyboard.
+  sleep 1
+  # weston moves its pointer by the X pointer's motions, from its own start at
+  # the top left corner: pushing both into that corner puts them in step.
+  if command -v xdotool >/dev/null; then
+    xdotool mousemove 1279 1023; sleep 0.2; xdotool mousemove 0 0; sleep 0.2
+  fi
+  export XDG_RUNTIME_DIR=$westondir WAYLAND_DISPLAY=wayland-quotra QT_QPA_PLATFORM=wayland
+}
+
+stopweston() {
+  kill "$westonpid" 2>/dev/null && wait "$westonpid" 2>/dev/null
+  kill "$westonxvfb" 2>/dev/null && wait "$westonxvfb" 2>/dev/null
+  rm -rf "$westondir"
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -uo pipefail
+  [ $# -gt 0 ] || { echo "usage: weston.sh COMMAND..." >&2; exit 2; }
+  startweston || exit 1
+  "$@"
+  status=$?
+  stopweston
+  exit "$status"
+fi
