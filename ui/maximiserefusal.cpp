@@ -8,11 +8,17 @@ namespace quotra {
 namespace {
 
 constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+// How often the window asks to be restored, and how many times it waits for
+// an answer to a request to maximise before it takes the request back.
+constexpr int tickms = 50;
+constexpr int patience = 20;
 
 } // namespace
 
 Tmaximiserefusal::Tmaximiserefusal(QWidget *window) : QObject(window), window_(window)
 {
+    timer_.setInterval(tickms);
+    connect(&timer_, &QTimer::timeout, this, &Tmaximiserefusal::tick);
     window->installEventFilter(this);
 }
 
@@ -20,63 +26,56 @@ bool Tmaximiserefusal::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != window_)
         return false;
-    switch (event->type()) {
-    case QEvent::Show:
+    if (event->type() == QEvent::Show) {
         // The native window exists from the first showing on; its state
-        // changes arrive as they are asked for, before the compositor answers.
+        // changes arrive as they are asked for, before the window system
+        // answers them.
         if (QWindow *handle = window_->windowHandle())
-            connect(handle, &QWindow::windowStateChanged, this, &Tmaximiserefusal::statechanged, Qt::UniqueConnection);
-        break;
-    case QEvent::WindowStateChange:
-        // The window system's answer: maximised now, or restored.
-        if (window_->windowState() & enlarged)
-            restoring_ = true;
-        else if (lifted_)
-            restorelimits();
-        break;
-    case QEvent::Paint:
-        // A compositor takes a request to restore only once the maximised
-        // window has shown itself at its new size, so the request waits for
-        // the first drawing at that size to be handed over.
-        if (restoring_) {
-            restoring_ = false;
-            QMetaObject::invokeMethod(this, &Tmaximiserefusal::restore, Qt::QueuedConnection);
-        }
-        break;
-    default:
-        break;
+            connect(handle, &QWindow::windowStateChanged, this, &Tmaximiserefusal::requested, Qt::UniqueConnection);
+    } else if (event->type() == QEvent::WindowStateChange && lifted_ && !(window_->windowState() & enlarged)) {
+        // The window system's answer: restored.
+        restorelimits();
     }
     return false;
 }
 
-void Tmaximiserefusal::statechanged(Qt::WindowState state)
+void Tmaximiserefusal::requested(Qt::WindowState state)
 {
-    // Asked for (by a title bar button, say) or granted: until it is restored,
-    // the window must be able to take the compositor's size.
-    if (Qt::WindowStates(state) & enlarged)
-        liftlimits();
-}
-
-void Tmaximiserefusal::restore()
-{
-    if (QWindow *handle = window_->windowHandle())
-        handle->setWindowStates(handle->windowStates() & ~enlarged);
-}
-
-void Tmaximiserefusal::liftlimits()
-{
-    if (lifted_)
+    // Until it is restored, the window must be able to take any size the
+    // window system gives it.
+    if (!(Qt::WindowStates(state) & enlarged) || lifted_)
         return;
     lifted_ = true;
+    unanswered_ = 0;
     minimum_ = window_->minimumSize();
     maximum_ = window_->maximumSize();
     window_->setMinimumSize(0, 0);
     window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    timer_.start();
+}
+
+void Tmaximiserefusal::tick()
+{
+    QWindow *handle = window_->windowHandle();
+    if (!handle || !lifted_) {
+        timer_.stop();
+        return;
+    }
+    if (window_->windowState() & enlarged) {
+        // Maximised. A compositor takes the request to restore only once the
+        // window has shown itself at the new size, so it is asked again until
+        // the answer comes.
+        handle->setWindowStates(handle->windowStates() & ~enlarged);
+    } else if (++unanswered_ >= patience) {
+        handle->setWindowStates(handle->windowStates() & ~enlarged);
+        restorelimits();
+    }
 }
 
 void Tmaximiserefusal::restorelimits()
 {
     lifted_ = false;
+    timer_.stop();
     window_->setMinimumSize(minimum_);
     window_->setMaximumSize(maximum_);
 }

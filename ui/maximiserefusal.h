@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 
 namespace quotra {
@@ -10,11 +11,10 @@ namespace quotra {
 // Qt's own title bar on Wayland offers a maximise button all the same, and a
 // compositor that maximises a window of fixed size ends the connection when the
 // window keeps its size (a protocol error: the program is gone). So a window
-// watched here takes whatever size the compositor gives while it is maximised,
-// asks to be restored as soon as the compositor can take that request, and
-// gets its own size limits back when it is restored.
-// Nothing of this shows where no one maximises the window (X11, with the window
-// manager honouring the missing button).
+// watched here takes whatever size the window system gives while it is
+// maximised, asks to be restored until it is, and then gets its own size
+// limits back. A request to maximise that the window system never answers
+// (X11 without a window manager, say) gives the limits back after a second.
 class Tmaximiserefusal : public QObject {
     Q_OBJECT
 
@@ -25,16 +25,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void statechanged(Qt::WindowState state);
-    void restore();
-    void liftlimits();
+    void requested(Qt::WindowState state);
+    void tick();
     void restorelimits();
 
     QWidget *window_;
+    QTimer timer_;
+    int unanswered_ = 0;
+    bool lifted_ = false;
     QSize minimum_;
     QSize maximum_;
-    bool lifted_ = false;
-    bool restoring_ = false;
 };
 
 } // namespace quotra

@@ -20,6 +20,8 @@ private slots:
     void enterwalk();
     void centred();
     void codefocusselects();
+    void maximiserequest_data();
+    void maximiserequest();
 };
 
 void tst_mainwindow::startup()
@@ -144,6 +146,41 @@ void tst_mainwindow::codefocusselects()
     QCOMPARE(p.Form1.aedit->selectedText(), QStringLiteral("0"));
     QTest::keyClicks(p.Form1.aedit, "5");
     QCOMPARE(p.Form1.aedit->text(), QStringLiteral("5"));
+}
+
+// Qt's own title bar on Wayland has a maximise button on both windows, and
+// pressing it asks the window system to maximise the window, as here. The
+// window is restored at once, at its own size, and the program lives on (a
+// maximised fixed-size window is a protocol error that ends it there).
+void tst_mainwindow::maximiserequest_data()
+{
+    QTest::addColumn<bool>("help");
+    QTest::newRow("main window") << false;
+    QTest::newRow("help window") << true;
+}
+
+void tst_mainwindow::maximiserequest()
+{
+    QFETCH(bool, help);
+    Tprogram p;
+    QVERIFY(p.ready());
+    QWidget *window = &p.Form1;
+    if (help) {
+        p.Form1.infobtn->click();
+        window = &p.infoform;
+        QVERIFY(waitactive(window));
+    }
+    const QSize size = window->size();
+    const QSize minimum = window->minimumSize();
+    const QSize maximum = window->maximumSize();
+    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    // The window system's answer, if any, comes within this; it may never
+    // come (X11 without a window manager): the window then takes the request
+    // back after a second.
+    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(window->minimumSize() == minimum && window->maximumSize() == maximum, 3000);
+    QVERIFY(!(window->windowState() & Qt::WindowMaximized));
+    QCOMPARE(window->size(), size);
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_mainwindow)
