@@ -2,6 +2,7 @@
 
 #include "interaction/colour.h"
 #include "ui/Unit1.h"
+#include "ui/accessibility.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 
@@ -51,19 +52,6 @@ Tinfoform::Tinfoform(TForm1 *form1) : form1_(form1)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(pixelfont(QStringLiteral("MS Sans Serif"), 13));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(16, 16, 441, 417);
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setFocusPolicy(Qt::StrongFocus);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette p = Memo1->palette();
-    p.setColor(QPalette::Text, qcolour(clMaroon));
-    Memo1->setPalette(p);
-
-    Memo1->installEventFilter(this);
     installEventFilter(this);
 }
 
@@ -74,10 +62,7 @@ void Tinfoform::open()
         placed_ = true;
         resize(480, 477);
         move(200, 65);
-        // The text and its font wait for the first opening: loading and laying
-        // them out would otherwise delay the start of the program.
-        Memo1->setFont(pixelfont(QStringLiteral("MS Serif"), 17));
-        Memo1->setPlainText(infotext().join(QLatin1Char('\n')));
+        createMemo1();
     }
     // A child of the main window: the window system keeps it above its parent
     // and does not hand the parent the keyboard while it is open.
@@ -94,6 +79,30 @@ void Tinfoform::open()
         if (!frame.isNull())
             resize(QSize(480, 477) - frame);
     }
+}
+
+// The text control is made at the first opening, with its text and font: the
+// program's start does not wait for what only the help window shows.
+void Tinfoform::createMemo1()
+{
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(16, 16, 441, 417);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette p = Memo1->palette();
+    p.setColor(QPalette::Text, qcolour(clMaroon));
+    Memo1->setPalette(p);
+
+    Memo1->installEventFilter(this);
+    describehelptext(*Memo1);
+    // The text and its font wait for the first opening: loading and laying
+    // them out would otherwise delay the start of the program.
+    Memo1->setFont(pixelfont(QStringLiteral("MS Serif"), 17));
+    Memo1->setPlainText(infotext().join(QLatin1Char('\n')));
 }
 
 // The window's key preview: Esc hides it; every other key goes to the text.

@@ -26,6 +26,7 @@ public:
     // What "info" does: shows the window in front, active, with the focus on the text.
     void open();
 
+    // Made at the first opening.
     QPlainTextEdit *Memo1 = nullptr;
 
 protected:
@@ -35,6 +36,7 @@ protected:
 
 private:
     void FormHide();
+    void createMemo1();
 
     TForm1 *form1_;
     bool placed_ = false;

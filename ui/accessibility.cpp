@@ -72,7 +72,11 @@ void describecontrols(TForm1 &form)
 void describecontrols(Tinfoform &form)
 {
     form.setAccessibleName(QStringLiteral("info"));
-    form.Memo1->setAccessibleName(QStringLiteral("help text"));
+}
+
+void describehelptext(QPlainTextEdit &memo)
+{
+    memo.setAccessibleName(QStringLiteral("help text"));
 }
 
 } // namespace quotra

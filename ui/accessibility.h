@@ -1,5 +1,7 @@
 #pragma once
 
+class QPlainTextEdit;
+
 namespace quotra {
 
 class TForm1;
@@ -9,5 +11,7 @@ class Tinfoform;
 // makes the status area read out its current message.
 void describecontrols(TForm1 &form);
 void describecontrols(Tinfoform &form);
+// The help window's text control, made at its first opening.
+void describehelptext(QPlainTextEdit &memo);
 
 } // namespace quotra

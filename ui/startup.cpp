@@ -3,6 +3,7 @@
 #include "ui/accessibility.h"
 #include "ui/errorreport.h"
 #include "ui/fonts.h"
+#include "ui/groupboxstyle.h"
 #include "ui/maximiserefusal.h"
 #include "ui/quotraicon.h"
 
@@ -32,6 +33,7 @@ void nameapplication()
     QGuiApplication::setWindowIcon(quotraicon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quotra.Quotra"));
     installfontsubstitutes();
+    QApplication::setStyle(new Tgroupboxstyle);
     keepdesignedpalette();
 }
 

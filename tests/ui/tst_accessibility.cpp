@@ -56,6 +56,8 @@ void tst_accessibility::names()
 
     Tprogram p;
     QVERIFY(p.ready());
+    if (object == "Memo1") // made when the help window first opens
+        p.Form1.infobtn->click();
     QObject *o = object == "Memo1" ? static_cast<QObject *>(p.infoform.Memo1) : p.Form1.findChild<QWidget *>(object);
     QVERIFY(o);
     QAccessibleInterface *a = accessible(o);
