@@ -62,8 +62,7 @@ Edit *edit(QWidget *parent, QRect geometry, Args... args)
     e->setGeometry(geometry);
     // A field fills its rectangle with the face colour behind its rounded
     // frame, so Qt knows it opaque: the blinking text cursor then repaints the
-    // field alone and not the group box behind it (whose frame Qt's style draws
-    // from a picture it looks up again, with its file's time, on every paint).
+    // field alone and not the group box behind it.
     e->setBackgroundRole(QPalette::Window);
     e->setAutoFillBackground(true);
     e->setFont(pixelfont(sansserif, 17));

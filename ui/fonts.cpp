@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
@@ -18,7 +19,9 @@ void installfontsubstitutes()
 void reportmissingfonts()
 {
     // Qt resolves a font to an empty family when no real font file matches.
-    if (!QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family().isEmpty())
+    // The program's default font is the one the main window is drawn with, so
+    // resolving it loads nothing the first picture would not load anyway.
+    if (!QFontInfo(QApplication::font()).family().isEmpty())
         return;
     std::fputs("quotra: no usable font found, so no text can be drawn; Quotra needs Liberation Sans and "
                "Liberation Serif (Debian package fonts-liberation2) or any font that fontconfig can find\n",

@@ -13,7 +13,8 @@ void installfontsubstitutes();
 
 // With no font that fontconfig can find, every letter would be drawn as an
 // empty box; this says so in one line on standard error, naming the fonts the
-// windows need and the package that brings them. After QApplication exists.
+// windows need and the package that brings them. After nameapplication(): it
+// resolves the program's default font, which the main window is drawn with.
 void reportmissingfonts();
 
 // A font whose character height is `pixels`, independent of the screen's dpi.

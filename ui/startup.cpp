@@ -11,10 +11,36 @@
 #include <QGuiApplication>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <memory>
 
 namespace quotra {
+
+namespace {
+
+// The window icon is for the window manager's title bar and task list, not
+// part of the window's first picture; painting it (in four sizes, for X11)
+// waits until that picture is drawn.
+class Ticonafterfirstpaint : public QObject {
+public:
+    explicit Ticonafterfirstpaint(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QGuiApplication::setWindowIcon(quotraicon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 Tprogramwindows::Tprogramwindows()
 {
@@ -23,6 +49,7 @@ Tprogramwindows::Tprogramwindows()
     Form1.setinfoform(&infoform);
     new Tmaximiserefusal(&Form1);
     new Tmaximiserefusal(&infoform);
+    new Ticonafterfirstpaint(&Form1);
     Form1.show();
     Form1.activateWindow();
 }
@@ -30,10 +57,18 @@ Tprogramwindows::Tprogramwindows()
 void nameapplication()
 {
     QCoreApplication::setApplicationName(programtitle(QCoreApplication::applicationFilePath()));
-    QGuiApplication::setWindowIcon(quotraicon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quotra.Quotra"));
     installfontsubstitutes();
     QApplication::setStyle(new Tgroupboxstyle);
+    // The windows' own font is the program's default, so that a control that
+    // lays out text before it gets its font (a line edit does, as it is made)
+    // loads no font the windows never show. Message boxes and menus keep the
+    // desktop's font. (After the style, and the class fonts second: setting
+    // the style or the default font drops them.)
+    const QFont desktop = QApplication::font();
+    QApplication::setFont(pixelfont(QStringLiteral("MS Sans Serif"), 13));
+    QApplication::setFont(desktop, "QMessageBox");
+    QApplication::setFont(desktop, "QMenu");
     keepdesignedpalette();
 }
 

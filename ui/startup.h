@@ -18,7 +18,8 @@ struct Tprogramwindows {
 };
 
 // Names the application after its program file (for message boxes and the task
-// bar) and maps the window's font names to installed fonts. Before any window.
+// bar), maps the window's font names to installed fonts and makes the windows'
+// font the program's default, and sets the style and palette. Before any window.
 void nameapplication();
 
 // Keeps the light palette the windows were designed with, under any desktop

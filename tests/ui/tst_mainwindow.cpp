@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -34,6 +35,14 @@ void tst_mainwindow::startup()
     QCOMPARE(p.status(), QStringLiteral("0,0,255 supply integers A, B and C"));
     QCOMPARE(p.focus(), QStringLiteral("aedit"));
     QCOMPARE(p.Form1.windowTitle(), QStringLiteral("Quotra"));
+    // The windows' font is the program's default; message boxes and menus
+    // keep the desktop's.
+    QCOMPARE(QApplication::font(), p.Form1.font());
+    QCOMPARE(QApplication::font("QMessageBox"), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QCOMPARE(QApplication::font("QMenu"), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    // Set once the first picture is drawn.
+    QTRY_VERIFY(!p.Form1.windowIcon().isNull());
+    QVERIFY(!p.Form1.windowIcon().pixmap(32).isNull());
 }
 
 void tst_mainwindow::geometry_data()
