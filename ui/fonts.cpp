@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quotra {
@@ -30,6 +31,19 @@ void reportmissingfonts()
 
 namespace {
 
+// Whether a family of this very name is installed. QFontDatabase::hasFamily()
+// first has fontconfig resolve a name it does not know through its aliases,
+// which costs a millisecond for each design name the windows use.
+bool installed(const QString &family)
+{
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.begin(), families.end(), [&family](const QString &name) {
+        // Qt names a family that several foundries make "Family [Foundry]".
+        return name.compare(family, Qt::CaseInsensitive) == 0 ||
+               (name.startsWith(family, Qt::CaseInsensitive) && name.mid(family.size()).startsWith(QLatin1String(" [")));
+    });
+}
+
 // The family a design name is drawn with: itself where it is installed, else
 // its substitute. Asking for the installed family at once spares fontconfig a
 // search and a fallback list for a name it does not have, for every size.
@@ -40,9 +54,9 @@ QString installedfamily(const QString &family)
     if (found != resolved.constEnd())
         return *found;
     QString use = family;
-    if (!QFontDatabase::hasFamily(family)) {
+    if (!installed(family)) {
         const QString substitute = QFont::substitute(family);
-        if (QFontDatabase::hasFamily(substitute))
+        if (installed(substitute))
             use = substitute;
     }
     resolved.insert(family, use);
