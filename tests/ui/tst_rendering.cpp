@@ -1,9 +1,12 @@
 // What the window shows, checked at a few pixels of a grab.
 
 #include "program.h"
+#include "ui/groupboxstyle.h"
 #include "ui/paintbox.h"
 
+#include <QGroupBox>
 #include <QImage>
+#include <QStyleFactory>
 
 using namespace quotra;
 
@@ -35,6 +38,8 @@ private slots:
     void statuscolours();
     void arrows();
     void resetbeforefirstpaint();
+    void groupboxframe_data();
+    void groupboxframe();
 };
 
 void tst_rendering::banner_data()
@@ -135,6 +140,44 @@ void tst_rendering::resetbeforefirstpaint()
     QVERIFY(waitactive(&form));
     QTRY_VERIFY(recorder.colourgreen >= 0);
     QCOMPARE(recorder.colourgreen, 0); // blue has no green; the starting green has 128
+}
+
+// The program draws the group boxes' frame by code instead of Fusion's picture;
+// it must look as Fusion's own, at the boxes' sizes and at a small one, with a
+// caption and without.
+void tst_rendering::groupboxframe_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("input box") << QSize(217, 177) << "input";
+    QTest::newRow("status box") << QSize(313, 89) << "status";
+    QTest::newRow("small, no caption") << QSize(40, 30) << "";
+}
+
+void tst_rendering::groupboxframe()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, caption);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(fusion);
+    Tgroupboxstyle drawn(QStyleFactory::create(QStringLiteral("Fusion")));
+    QGroupBox theirs(caption), ours(caption);
+    theirs.setStyle(fusion.get());
+    ours.setStyle(&drawn);
+    for (QGroupBox *box : {&theirs, &ours}) {
+        box->setFont(pixelfont(QStringLiteral("MS Sans Serif"), 17));
+        box->resize(size);
+    }
+    const QImage expected = grabof(&theirs), shown = grabof(&ours);
+    QCOMPARE(shown.size(), expected.size());
+    int worst = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor a = expected.pixelColor(x, y), b = shown.pixelColor(x, y);
+            worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+        }
+    }
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel is off by %1").arg(worst)));
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_rendering)
