@@ -99,8 +99,6 @@ void Tinfoform::createMemo1()
 
     Memo1->installEventFilter(this);
     describehelptext(*Memo1);
-    // The text and its font wait for the first opening: loading and laying
-    // them out would otherwise delay the start of the program.
     Memo1->setFont(pixelfont(QStringLiteral("MS Serif"), 17));
     Memo1->setPlainText(infotext().join(QLatin1Char('\n')));
 }
