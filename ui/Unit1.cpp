@@ -125,7 +125,7 @@ TForm1::TForm1()
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quotra"));
     setFixedSize(553, 390);
-    setFont(pixelfont(sansserif, 13));
+    setFont(windowfont());
 
     createcontrols();
     actions_ = std::make_unique<Tmainactions>(*this);

@@ -50,7 +50,7 @@ Tinfoform::Tinfoform(TForm1 *form1) : form1_(form1)
     setWindowTitle(QStringLiteral("info"));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(pixelfont(QStringLiteral("MS Sans Serif"), 13));
+    setFont(windowfont());
 
     installEventFilter(this);
 }

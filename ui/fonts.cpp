@@ -74,4 +74,9 @@ QFont pixelfont(const QString &family, int pixels, bool bold, bool italic)
     return font;
 }
 
+QFont windowfont()
+{
+    return pixelfont(QStringLiteral("MS Sans Serif"), 13);
+}
+
 } // namespace quotra

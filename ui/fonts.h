@@ -20,4 +20,8 @@ void reportmissingfonts();
 // A font whose character height is `pixels`, independent of the screen's dpi.
 [[nodiscard]] QFont pixelfont(const QString &family, int pixels, bool bold = false, bool italic = false);
 
+// The font both windows are drawn with, and the program's default:
+// "MS Sans Serif", 13 pixels.
+[[nodiscard]] QFont windowfont();
+
 } // namespace quotra

@@ -66,7 +66,7 @@ void nameapplication()
     // desktop's font. (After the style, and the class fonts second: setting
     // the style or the default font drops them.)
     const QFont desktop = QApplication::font();
-    QApplication::setFont(pixelfont(QStringLiteral("MS Sans Serif"), 13));
+    QApplication::setFont(windowfont());
     QApplication::setFont(desktop, "QMessageBox");
     QApplication::setFont(desktop, "QMenu");
     keepdesignedpalette();
