@@ -48,11 +48,18 @@ def main():
     runs = int(sys.argv[1])
     programs = [arg.split("=", 1) for arg in sys.argv[2:]]
     work = tempfile.mkdtemp()
-    xvfb = subprocess.Popen(["Xvfb", ":97", "-fbdir", work, "-screen", "0", "800x600x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The X server picks a free display number itself and writes it to a pipe.
+    reader, writer = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-fbdir", work, "-screen", "0", "800x600x24",
+                             "-nolisten", "tcp"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(writer)
+    with os.fdopen(reader) as answer:
+        display = answer.readline().strip()
+    if not display:
+        raise SystemExit("starttimer: Xvfb did not start")
     # No session bus for any of them: Quotra starts none, and a program that
     # autolaunched one would leave it behind.
-    env = dict(os.environ, DISPLAY=":97", QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS="disabled:")
+    env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS="disabled:")
     env.pop("WAYLAND_DISPLAY", None)
     try:
         fbfile = os.path.join(work, "Xvfb_screen0")

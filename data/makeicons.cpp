@@ -1,7 +1,7 @@
 // Writes the icon's PNG sizes for installing: makeicons FOLDER
 // (FOLDER/<size>x<size>/apps/org.quotra.Quotra.png, the hicolor theme's layout).
 
-#include "ui/quotraicon.h"
+#include "desktop/quotraicon.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -9,7 +9,7 @@ void Tmainactions::resetbtnClick()
     // shown solution away; the reset does not touch the flag itself.
     for (const Tcontrol field : {Tcontrol::aedit, Tcontrol::Bedit, Tcontrol::Cedit, Tcontrol::xedit, Tcontrol::yedit})
         view_.settext(field, "");
-    status_.showstatus(1, clBlue);
+    status_.showstatus(statusmessage::supply, clBlue);
     setstepsenabled(false);
     view_.setactivecontrol(Tcontrol::aedit);
 }
@@ -18,7 +18,7 @@ void Tmainactions::aeditChange()
 {
     if (!state_.solutionshown)
         return;
-    status_.showstatus(1, clBlue);
+    status_.showstatus(statusmessage::supply, clBlue);
     view_.settext(Tcontrol::xedit, "");
     view_.settext(Tcontrol::yedit, "");
     state_.solutionshown = false;
@@ -51,6 +51,9 @@ void Tmainactions::step(std::int32_t (*op)(std::int32_t, std::int32_t))
     state_.x = x;
     state_.y = y;
     showsolution();
+    // The message stays "solution found"; what is spoken with it, the
+    // solution, has changed.
+    view_.announcestatus();
 }
 
 } // namespace quotra

@@ -4,6 +4,8 @@
 #include "interaction/statusline.h"
 #include "interaction/view.h"
 
+#include <string>
+
 namespace quotra {
 
 // Every action of the main window. Each handler runs to its end or lets one of
@@ -28,6 +30,10 @@ public:
     // swallow it.
     void FormKeyPress(char &key);
     void msgboxPaint() { status_.msgboxPaint(); }
+
+    // What a screen reader says of the status area: the message, and with
+    // "solution found" on display the solution, as in "solution found, x 2, y -1".
+    [[nodiscard]] std::string spokenstatus() const;
 
     [[nodiscard]] const Tequationstate &state() const { return state_; }
     [[nodiscard]] const Tstatusline &status() const { return status_; }

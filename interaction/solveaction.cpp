@@ -14,9 +14,9 @@ struct Tinputfield {
 };
 
 constexpr std::array<Tinputfield, 3> inputfields{{
-    {Tcontrol::aedit, 2},
-    {Tcontrol::Bedit, 3},
-    {Tcontrol::Cedit, 4},
+    {Tcontrol::aedit, statusmessage::amissing},
+    {Tcontrol::Bedit, statusmessage::bmissing},
+    {Tcontrol::Cedit, statusmessage::cmissing},
 }};
 
 } // namespace
@@ -35,7 +35,7 @@ void Tmainactions::gobtnClick()
         }
     }
 
-    status_.showstatus(5, clBlack);
+    status_.showstatus(statusmessage::blank, clBlack);
 
     // Each value is stored as soon as it is converted; a later field that fails
     // leaves the earlier ones in place, and nothing reads them before the next
@@ -45,7 +45,7 @@ void Tmainactions::gobtnClick()
     state_.C = strtoint(view_.text(Tcontrol::Cedit));
 
     if (state_.A == 0 || state_.B == 0) {
-        status_.showstatus(6, clRed);
+        status_.showstatus(statusmessage::zerocoefficient, clRed);
         view_.setactivecontrol(state_.A == 0 ? Tcontrol::aedit : Tcontrol::Bedit);
         return;
     }
@@ -53,25 +53,22 @@ void Tmainactions::gobtnClick()
     const Tsolveresult r = solveequation(state_.A, state_.B, state_.C);
     switch (r.outcome) {
     case Tsolveoutcome::solved:
-        state_.x = r.x;
-        state_.y = r.y;
-        state_.dx = r.dx;
-        state_.dy = r.dy;
+        static_cast<Tsolution &>(state_) = r;
         showsolution();
-        status_.showstatus(9, clLime);
+        status_.showstatus(statusmessage::solutionfound, clLime);
         break;
     case Tsolveoutcome::reduced:
         // Each write raises the field's change action, like a typed change.
         view_.settext(Tcontrol::aedit, inttostr(r.ra));
         view_.settext(Tcontrol::Bedit, inttostr(r.rb));
         view_.settext(Tcontrol::Cedit, inttostr(r.rc));
-        status_.showstatus(7, clGreen);
+        status_.showstatus(statusmessage::reduced, clGreen);
         break;
     case Tsolveoutcome::nosolution:
-        status_.showstatus(8, clRed);
+        status_.showstatus(statusmessage::nosolution, clRed);
         break;
     case Tsolveoutcome::toobig:
-        status_.showstatus(10, clRed);
+        status_.showstatus(statusmessage::toobig, clRed);
         break;
     }
 }

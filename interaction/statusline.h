@@ -9,7 +9,20 @@
 
 namespace quotra {
 
-// Messages 1 to 10; statustexts[0] is message 1.
+// The messages by the names the actions use; message n is statustexts[n - 1].
+namespace statusmessage {
+inline constexpr std::uint8_t supply = 1;
+inline constexpr std::uint8_t amissing = 2;
+inline constexpr std::uint8_t bmissing = 3;
+inline constexpr std::uint8_t cmissing = 4;
+inline constexpr std::uint8_t blank = 5;
+inline constexpr std::uint8_t zerocoefficient = 6;
+inline constexpr std::uint8_t reduced = 7;
+inline constexpr std::uint8_t nosolution = 8;
+inline constexpr std::uint8_t solutionfound = 9;
+inline constexpr std::uint8_t toobig = 10;
+} // namespace statusmessage
+
 inline constexpr std::array<std::string_view, 10> statustexts{
     "supply integers A, B and C",
     "A is missing",
@@ -32,7 +45,6 @@ public:
     // Records (index, colour) unless index is 0, then draws what is recorded; so
     // index 0 only redraws and its colour is ignored.
     void showstatus(std::uint8_t index, Tcolour colour);
-    // The area's paint handler.
     void msgboxPaint() { showstatus(0, clBlack); }
 
     [[nodiscard]] std::uint8_t statusindex() const { return statusindex_; }

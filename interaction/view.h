@@ -47,6 +47,11 @@ public:
     // whole text selected.
     virtual void setactivecontrol(Tcontrol control) = 0;
     virtual Tcanvas &msgboxcanvas() = 0;
+    // Tells assistive technology what the status area now says
+    // (Tmainactions::spokenstatus) if that has changed since it was last told.
+    // Every new message is told by the area itself; a step, which keeps the
+    // message and changes the solution spoken with it, asks for this.
+    virtual void announcestatus() = 0;
 };
 
 } // namespace quotra

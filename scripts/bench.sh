@@ -17,9 +17,9 @@ startups=${2:-40}
 
 bash "$root/scripts/setup.sh" python3
 bash "$root/scripts/build.sh"
-. "$root/scripts/runtimedir.sh"
+. "$root/tests/system/lib.sh"
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 "$root/bench/report.py" solver "$build/bench/solverbench" "$repetitions"
 echo
-python3 "$root/bench/report.py" startup "$build/ui/quotra" "$build/bench/barewindow" "$startups"
+python3 "$root/bench/report.py" startup "$build/desktop/quotra" "$build/bench/barewindow" "$startups"

@@ -17,6 +17,5 @@ rsync -rl --checksum --delete --exclude '/build*' --exclude '/.git' "$root/" "$w
 cmake -S "$work/src" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOTRA_WERROR=ON -DBUILD_TESTING=ON \
   -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS >/dev/null
 cmake --build "$work/build" --parallel "$(nproc)" >/dev/null
-. "$root/scripts/runtimedir.sh"
-xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-  python3 "$root/scripts/mutate.py" "$work/src" "$work/build" "$@"
+. "$root/tests/system/lib.sh"
+withxserver python3 "$root/scripts/mutate.py" "$work/src" "$work/build" "$@"

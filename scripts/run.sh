@@ -10,4 +10,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "run: no display available (DISPLAY is not set); to run without one: xvfb-run -a bash scripts/run.sh" >&2
   exit 1
 fi
-exec "$build/ui/quotra"
+exec "$build/desktop/quotra"

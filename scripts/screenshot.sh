@@ -9,8 +9,9 @@ bash "$root/scripts/setup.sh" xdotool imagemagick
 bash "$root/scripts/build.sh"
 mkdir -p "$root/docs"
 
-export QUOTRA_BINARY="$build/ui/quotra" QUOTRA_SHOT="$root/docs/screenshot.png"
-xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" bash -c '
+. "$root/tests/system/lib.sh"
+export QUOTRA_BINARY="$build/desktop/quotra" QUOTRA_SHOT="$root/docs/screenshot.png"
+withxserver --size 800x600 bash -c '
   set -euo pipefail
   "$QUOTRA_BINARY" & app=$!
   trap "kill $app 2>/dev/null || true" EXIT

@@ -10,7 +10,6 @@ events=${1:-100000}
 
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" >/dev/null
-. "$root/scripts/runtimedir.sh"
-QUOTRA_SOAK_EVENTS=$events xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-  env QT_QPA_PLATFORM=xcb "$build/tests/ui/tst_soak" -maxwarnings 0 2>&1 | grep -E '^(QINFO|PASS|FAIL|Totals|   )'
+. "$root/tests/system/lib.sh"
+QUOTRA_SOAK_EVENTS=$events withxserver env QT_QPA_PLATFORM=xcb "$build/tests/ui/tst_soak" -maxwarnings 0 2>&1 | grep -E '^(QINFO|PASS|FAIL|Totals|   )'
 exit "${PIPESTATUS[0]}"

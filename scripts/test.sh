@@ -14,13 +14,9 @@
 # arguments go to every ctest run, e.g. `bash scripts/test.sh -R tst_keyboard`.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${QUOTRA_BUILD_DIR:-$root/build}
-sanitized=${QUOTRA_ASAN_DIR:-$root/build-asan}
-release=$root/build-release
-clang=$root/build-clang
 
 bash "$root/scripts/setup.sh" || exit 1
-. "$root/scripts/runtimedir.sh"
+. "$root/tests/system/lib.sh"
 
 results=()
 failed=0
@@ -35,27 +31,21 @@ pass() {
     failed=1
   fi
 }
-xvfb() { xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$@"; }
 jobs=$(nproc)
+cd "$root" # where ctest finds the presets
 
-pass "build (GCC, RelWithDebInfo)" bash "$root/scripts/build.sh"
-# The screen-reader check runs once, in the first build's offscreen pass.
-pass "build with sanitizers" env QUOTRA_BUILD_DIR="$sanitized" bash "$root/scripts/build.sh" -DQUOTRA_SANITIZE=ON \
-  -DQUOTRA_ORCA_TEST=OFF
-pass "build (GCC, Release)" env QUOTRA_BUILD_DIR="$release" QUOTRA_BUILD_TYPE=Release bash "$root/scripts/build.sh" \
-  -DQUOTRA_ORCA_TEST=OFF
-pass "build (clang, Debug, Ninja)" env QUOTRA_BUILD_DIR="$clang" QUOTRA_BUILD_TYPE=Debug bash "$root/scripts/build.sh" \
-  -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUOTRA_ORCA_TEST=OFF
+# The builds of CMakePresets.json; the screen-reader check is in dev's only.
+pass "build (GCC, RelWithDebInfo)" bash "$root/scripts/build.sh" dev
+pass "build with sanitizers" bash "$root/scripts/build.sh" asan
+pass "build (GCC, Release)" bash "$root/scripts/build.sh" release
+pass "build (clang, Debug, Ninja)" bash "$root/scripts/build.sh" clang
 
-pass "every test, GUI tests on the offscreen platform" \
-  ctest --test-dir "$build" --output-on-failure --parallel "$jobs" "$@"
-pass "GUI tests on Xvfb" xvfb ctest --test-dir "$build" --output-on-failure -L gui "$@"
-pass "GUI tests on Wayland (weston)" bash "$root/scripts/weston.sh" \
-  ctest --test-dir "$build" --output-on-failure -L gui "$@"
-pass "every test, built with AddressSanitizer and UndefinedBehaviorSanitizer" \
-  ctest --test-dir "$sanitized" --output-on-failure --parallel "$jobs" "$@"
-pass "every test, Release build with GCC" ctest --test-dir "$release" --output-on-failure --parallel "$jobs" "$@"
-pass "every test, Debug build with clang" ctest --test-dir "$clang" --output-on-failure --parallel "$jobs" "$@"
+pass "every test, GUI tests on the offscreen platform" ctest --preset dev --parallel "$jobs" "$@"
+pass "GUI tests on Xvfb" withxserver env QT_QPA_PLATFORM=xcb ctest --preset dev -L gui "$@"
+pass "GUI tests on Wayland (weston)" bash "$root/scripts/weston.sh" ctest --preset dev -L gui "$@"
+pass "every test, built with AddressSanitizer and UndefinedBehaviorSanitizer" ctest --preset asan --parallel "$jobs" "$@"
+pass "every test, Release build with GCC" ctest --preset release --parallel "$jobs" "$@"
+pass "every test, Debug build with clang" ctest --preset clang --parallel "$jobs" "$@"
 
 echo
 echo "test: summary"

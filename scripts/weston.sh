@@ -8,13 +8,11 @@
 # QT_QPA_PLATFORM=wayland, and DISPLAY: the X server weston draws into, where
 # xdotool and screenshots reach it.
 
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/system/lib.sh"
+
 startweston() {
+  startxserver || return 1
   westondir=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$westondir/display" >"$westondir/xvfb.log" 2>&1 &
-  westonxvfb=$!
-  for _ in $(seq 100); do [ -s "$westondir/display" ] && break; sleep 0.1; done
-  [ -s "$westondir/display" ] || { echo "weston.sh: Xvfb did not start" >&2; cat "$westondir/xvfb.log" >&2; return 1; }
-  export DISPLAY=:$(cat "$westondir/display")
   XDG_RUNTIME_DIR=$westondir weston --backend=x11-backend.so --width=1280 --height=1024 --no-config \
     --socket=wayland-quotra --idle-time=0 >"$westondir/weston.log" 2>&1 &
   westonpid=$!
@@ -33,8 +31,8 @@ startweston() {
 
 stopweston() {
   kill "$westonpid" 2>/dev/null && wait "$westonpid" 2>/dev/null
-  kill "$westonxvfb" 2>/dev/null && wait "$westonxvfb" 2>/dev/null
   rm -rf "$westondir"
+  stopxserver
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

@@ -9,13 +9,20 @@ namespace quotra {
 
 enum class Tsolveoutcome { solved, reduced, nosolution, toobig };
 
-struct Tsolveresult {
-    Tsolveoutcome outcome = Tsolveoutcome::nosolution;
-    // solved: the solution with the smallest |x| + |y|, and the step to the next one
+// A solution and the step to the next one (dx = B, dy = -A): every solution of
+// the equation is x + k dx, y + k dy.
+struct Tsolution {
     std::int32_t x = 0;
     std::int32_t y = 0;
     std::int32_t dx = 0;
     std::int32_t dy = 0;
+
+    friend bool operator==(const Tsolution &, const Tsolution &) = default;
+};
+
+// solved: the solution with the smallest |x| + |y|, with its step.
+struct Tsolveresult : Tsolution {
+    Tsolveoutcome outcome = Tsolveoutcome::nosolution;
     // reduced: A, B and C divided by their common divisor, signs kept
     std::int32_t ra = 0;
     std::int32_t rb = 0;

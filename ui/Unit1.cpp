@@ -2,7 +2,7 @@
 
 #include "ui/Unit2.h"
 #include "ui/arrowpicture.h"
-#include "ui/colours.h"
+#include "ui/qcolour.h"
 #include "ui/errorreport.h"
 #include "ui/fonts.h"
 #include "ui/inputedit.h"
@@ -24,8 +24,6 @@ namespace quotra {
 
 namespace {
 
-const QString sansserif = QStringLiteral("MS Sans Serif");
-
 // Colours a widget's text through its palette, the way each control asks for.
 void settextcolour(QWidget *w, Tcolour colour)
 {
@@ -40,7 +38,7 @@ QGroupBox *groupbox(QWidget *parent, const QString &caption, QRect geometry)
 {
     auto *box = new QGroupBox(caption, parent);
     box->setGeometry(geometry);
-    box->setFont(pixelfont(sansserif, 17));
+    box->setFont(pixelfont(sansseriffamily(), 17));
     settextcolour(box, clPurple);
     return box;
 }
@@ -49,7 +47,7 @@ QLabel *statictext(QWidget *parent, const QString &caption, QRect geometry, Tcol
 {
     auto *label = new QLabel(caption, parent);
     label->setGeometry(geometry);
-    label->setFont(pixelfont(sansserif, pixels, bold));
+    label->setFont(pixelfont(sansseriffamily(), pixels, bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     settextcolour(label, colour);
     return label;
@@ -65,7 +63,7 @@ Edit *edit(QWidget *parent, QRect geometry, Args... args)
     // field alone and not the group box behind it.
     e->setBackgroundRole(QPalette::Window);
     e->setAutoFillBackground(true);
-    e->setFont(pixelfont(sansserif, 17));
+    e->setFont(pixelfont(sansseriffamily(), 17));
     settextcolour(e, clBlack);
     return e;
 }
@@ -93,7 +91,10 @@ QPushButton *pushbutton(QWidget *parent, const QString &caption, QRect geometry,
 {
     auto *b = new QPushButton(caption, parent);
     b->setGeometry(geometry);
-    b->setFont(pixelfont(sansserif, 17, bold));
+    b->setFont(pixelfont(sansseriffamily(), 17, bold));
+    // Enter belongs to the key preview, which presses the focused button. An
+    // auto-default button would take Enter itself wherever Qt makes buttons
+    // auto-default (inside a dialog) and draw the thicker default frame.
     b->setAutoDefault(false);
     settextcolour(b, colour);
     return b;
@@ -204,15 +205,8 @@ void TForm1::bindevents()
         connect(e, &Tinputedit::changed, this, run(&Tmainactions::aeditChange));
     connect(gobtn, &QPushButton::clicked, this, run(&Tmainactions::gobtnClick));
     connect(resetbtn, &QPushButton::clicked, this, run(&Tmainactions::resetbtnClick));
-    // A step changes the solution spoken with the message, not the message.
-    const auto announcedstep = [this, &run](void (Tmainactions::*action)()) {
-        return [this, step = run(action)] {
-            step();
-            msgbox->announce();
-        };
-    };
-    connect(upbtn, &QToolButton::clicked, this, announcedstep(&Tmainactions::upbtnClick));
-    connect(downbtn, &QToolButton::clicked, this, announcedstep(&Tmainactions::downbtnClick));
+    connect(upbtn, &QToolButton::clicked, this, run(&Tmainactions::upbtnClick));
+    connect(downbtn, &QToolButton::clicked, this, run(&Tmainactions::downbtnClick));
     connect(infobtn, &QPushButton::clicked, this, [this] { infobtnClick(); });
     msgbox->onpaint = run(&Tmainactions::msgboxPaint);
     connect(&focusmemory_, &Tfocusmemory::activated, this, [this, reset = run(&Tmainactions::resetbtnClick)](QWidget *window) {
@@ -277,7 +271,7 @@ void TForm1::FormPaint()
     QPainter painter(this);
     // 20 points, rounded to whole pixels at the screen's dots per inch: the one
     // size in the window that follows the screen.
-    const QFont font = pixelfont(QStringLiteral("arial"), (20 * logicalDpiY() + 36) / 72, true, true);
+    const QFont font = pixelfont(bannerfamily(), (20 * logicalDpiY() + 36) / 72, true, true);
     painter.setFont(font);
     const QFontMetrics metrics(font, this);
     // Each letter sits on an opaque cell of the window's own colour.

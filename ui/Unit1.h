@@ -51,12 +51,12 @@ public:
     Tcontrol activecontrol() const override;
     void setactivecontrol(Tcontrol control) override;
     Tcanvas &msgboxcanvas() override;
+    void announcestatus() override;
 
     // The widget of a control of the table in interaction/controls.h, and back.
     [[nodiscard]] QWidget *widgetof(Tcontrol control) const;
     [[nodiscard]] Tcontrol controlof(const QWidget *widget) const;
 
-    // Shows the information window.
     void infobtnClick();
     // The information window has closed: the main window becomes active again
     // and, as the focus comes back from another of the program's windows, resets.

@@ -68,4 +68,9 @@ Tcanvas &TForm1::msgboxcanvas()
     return *msgbox;
 }
 
+void TForm1::announcestatus()
+{
+    msgbox->announce();
+}
+
 } // namespace quotra

@@ -3,7 +3,7 @@
 #include "interaction/colour.h"
 #include "ui/Unit1.h"
 #include "ui/accessibility.h"
-#include "ui/colours.h"
+#include "ui/qcolour.h"
 #include "ui/fonts.h"
 
 #include <QCloseEvent>
@@ -29,7 +29,7 @@ QStringList infotext()
         QStringLiteral("Use <ESC> to close this page."),
         QString(),
         QString(),
-        QStringLiteral("Quotra, version 1.0"),
+        QStringLiteral("Quotra, version " QUOTRA_RELEASE),
         QString(),
         QStringLiteral("Written by the Quotra developers."),
         QString(),
@@ -64,8 +64,9 @@ void Tinfoform::open()
         move(200, 65);
         createMemo1();
     }
-    // A child of the main window: the window system keeps it above its parent
-    // and does not hand the parent the keyboard while it is open.
+    // The main window is its transient parent: the window system keeps it above
+    // the main window and does not hand the main window the keyboard while it
+    // is open.
     if (!windowHandle())
         create();
     windowHandle()->setTransientParent(form1_->windowHandle());
@@ -99,7 +100,7 @@ void Tinfoform::createMemo1()
 
     Memo1->installEventFilter(this);
     describehelptext(*Memo1);
-    Memo1->setFont(pixelfont(QStringLiteral("MS Serif"), 17));
+    Memo1->setFont(pixelfont(seriffamily(), 17));
     Memo1->setPlainText(infotext().join(QLatin1Char('\n')));
 }
 
@@ -113,6 +114,10 @@ bool Tinfoform::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Only a hide the program asks for (Esc, the close box) ends the visit. A
+// spontaneous one comes from the window system, when the desktop minimises the
+// program, say: the window comes back with it, and the main window must not be
+// reset behind it.
 void Tinfoform::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);

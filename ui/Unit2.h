@@ -23,7 +23,6 @@ class Tinfoform : public QWidget {
 public:
     explicit Tinfoform(TForm1 *form1);
 
-    // What "info" does: shows the window in front, active, with the focus on the text.
     void open();
 
     // Made at the first opening.

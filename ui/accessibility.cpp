@@ -15,8 +15,6 @@ namespace quotra {
 
 namespace {
 
-constexpr int solutionfoundmessage = 9;
-
 // The status area reads as a line of text whose text is the message on display.
 class Tstatusaccessible : public QAccessibleWidget {
 public:
@@ -35,7 +33,7 @@ public:
 
 QAccessibleInterface *statusfactory(const QString &classname, QObject *object)
 {
-    if (classname == QLatin1String("quotra::Tpaintbox") && object && object->isWidgetType())
+    if (classname == QLatin1String(Tpaintbox::staticMetaObject.className()) && object && object->isWidgetType())
         return new Tstatusaccessible(static_cast<Tpaintbox *>(object));
     // The status area's notification: what a screen reader speaks of a message.
     if (object && object->isWidgetType() && object->objectName() == QLatin1String(Tpaintbox::notificationname))
@@ -58,15 +56,7 @@ void describecontrols(TForm1 &form)
     for (const Tcontrolinfo &c : controls)
         form.widgetof(c.control)->setAccessibleName(
             QString::fromLatin1(c.accessiblename.data(), static_cast<qsizetype>(c.accessiblename.size())));
-    // The message, and with "solution found" on display the solution's x and y, which the
-    // window shows apart from the message: "solution found, x 2, y -1".
-    form.msgbox->accessibletext = [&form] {
-        const std::string_view text = form.actions().status().statustext();
-        QString spoken = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        if (form.actions().status().statusindex() == solutionfoundmessage && form.actions().state().solutionshown)
-            spoken += QStringLiteral(", x %1, y %2").arg(form.xedit->text(), form.yedit->text());
-        return spoken;
-    };
+    form.msgbox->accessibletext = [&form] { return QString::fromStdString(form.actions().spokenstatus()); };
 }
 
 void describecontrols(Tinfoform &form)

@@ -1,7 +1,7 @@
 #include "ui/arrowpicture.h"
 
 #include "interaction/colour.h"
-#include "ui/colours.h"
+#include "ui/qcolour.h"
 
 #include <QImage>
 

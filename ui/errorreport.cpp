@@ -1,11 +1,11 @@
 #include "ui/errorreport.h"
 
+#include "ui/activationguard.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
-#include <QWindow>
 
 namespace quotra {
 
@@ -39,7 +39,7 @@ QString conversionreporttext(const Tconversionerror &error)
 
 QString programtitle(const QString &programfile)
 {
-    const QString name = QFileInfo(programfile).fileName().section(QLatin1Char('.'), 0, 0);
+    const QString name = QFileInfo(programfile).baseName();
     return name.left(1) + name.mid(1).toLower();
 }
 
@@ -61,17 +61,7 @@ void showerrorreport(const QString &message)
     if (focus)
         focus->setFocus(Qt::ActiveWindowFocusReason);
 
-    // Under a flood of queued clicks Qt can take the box's late focus-out for
-    // the last word and decide, some 400 ms on, that no window of the program
-    // is active, while the window system has given the keyboard back to the
-    // window: every key would then be lost until the next click. For a moment
-    // after the box, a loss of the activation is answered by asking for it again.
-    auto *watch = new QObject(window);
-    QTimer::singleShot(600, watch, [watch] { delete watch; });
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch, [window](QWindow *now) {
-        if (!now && window && window->isVisible() && window->windowHandle())
-            window->windowHandle()->requestActivate();
-    });
+    holdactivation(window);
 }
 
 } // namespace quotra

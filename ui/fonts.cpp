@@ -1,33 +1,12 @@
 #include "ui/fonts.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace quotra {
-
-void installfontsubstitutes()
-{
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("arial"), QStringLiteral("Liberation Sans"));
-}
-
-void reportmissingfonts()
-{
-    // Qt resolves a font to an empty family when no real font file matches.
-    // The program's default font is the one the main window is drawn with, so
-    // resolving it loads nothing the first picture would not load anyway.
-    if (!QFontInfo(QApplication::font()).family().isEmpty())
-        return;
-    std::fputs("quotra: no usable font found, so no text can be drawn; Quotra needs Liberation Sans and "
-               "Liberation Serif (Debian package fonts-liberation2) or any font that fontconfig can find\n",
-               stderr);
-}
 
 namespace {
 
@@ -76,7 +55,7 @@ QFont pixelfont(const QString &family, int pixels, bool bold, bool italic)
 
 QFont windowfont()
 {
-    return pixelfont(QStringLiteral("MS Sans Serif"), 13);
+    return pixelfont(sansseriffamily(), 13);
 }
 
 } // namespace quotra

@@ -3,25 +3,23 @@
 #include <QFont>
 #include <QString>
 
-// The windows name their fonts as the original design did ("MS Sans Serif",
-// "MS Serif", "arial"). installfontsubstitutes() maps those names to the
-// metric-compatible Liberation fonts, so the names stay and the sizes fit.
+// The windows name their fonts as the original design did; each platform maps
+// those names to fonts it has with the same metrics (desktop/platform.h), so
+// the names stay and the sizes fit.
 
 namespace quotra {
 
-void installfontsubstitutes();
-
-// With no font that fontconfig can find, every letter would be drawn as an
-// empty box; this says so in one line on standard error, naming the fonts the
-// windows need and the package that brings them. After nameapplication(): it
-// resolves the program's default font, which the main window is drawn with.
-void reportmissingfonts();
+// The design's font names: the windows' captions and fields, the help text,
+// and the banner across the main window.
+[[nodiscard]] inline QString sansseriffamily() { return QStringLiteral("MS Sans Serif"); }
+[[nodiscard]] inline QString seriffamily() { return QStringLiteral("MS Serif"); }
+[[nodiscard]] inline QString bannerfamily() { return QStringLiteral("arial"); }
 
 // A font whose character height is `pixels`, independent of the screen's dpi.
 [[nodiscard]] QFont pixelfont(const QString &family, int pixels, bool bold = false, bool italic = false);
 
-// The font both windows are drawn with, and the program's default:
-// "MS Sans Serif", 13 pixels.
+// The font both windows are drawn with, and the program's default: the sans
+// serif at 13 pixels.
 [[nodiscard]] QFont windowfont();
 
 } // namespace quotra

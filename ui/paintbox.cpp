@@ -1,6 +1,6 @@
 #include "ui/paintbox.h"
 
-#include "ui/colours.h"
+#include "ui/qcolour.h"
 
 #include <QAccessible>
 

@@ -39,7 +39,6 @@ public:
     void announce();
 
 signals:
-    // A new message was announced to assistive technology.
     void announced(const QString &text);
 
 protected:

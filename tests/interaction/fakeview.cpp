@@ -60,10 +60,20 @@ void Tfakeview::setactivecontrol(Tcontrol control)
     selected_ = true;
 }
 
+// As the window's status area does: each drawing of the area starts with a
+// fill and tells the screen reader of its text when that has changed.
 void Tfakeview::fillrect(int left, int top, int right, int bottom)
 {
+    announcestatus();
     if (keepdrawlog)
         drawlog << QStringLiteral("fill %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom);
+}
+
+void Tfakeview::announcestatus()
+{
+    const QString spoken = QString::fromStdString(actions.spokenstatus());
+    if (announced.isEmpty() || announced.back() != spoken)
+        announced << spoken;
 }
 
 void Tfakeview::setfontcolour(Tcolour colour)

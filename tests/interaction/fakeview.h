@@ -30,6 +30,7 @@ public:
     Tcontrol activecontrol() const override { return focus_; }
     void setactivecontrol(Tcontrol control) override;
     Tcanvas &msgboxcanvas() override { return *this; }
+    void announcestatus() override;
 
     // Tcanvas: each call lands in drawlog.
     int width() const override { return 297; }
@@ -56,6 +57,10 @@ public:
     QStringList drawlog;
     bool keepdrawlog = true;
     int changeevents = 0;
+    // What a screen reader was told of the status area, in order: the text
+    // each time it differs from the last one told, at a drawing of the area or
+    // at announcestatus().
+    QStringList announced;
 
 private:
     Tcolour fontcolour_{};

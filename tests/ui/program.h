@@ -1,11 +1,11 @@
 #pragma once
 
+#include "desktop/platform.h"
+#include "desktop/startup.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/fonts.h"
 #include "ui/inputedit.h"
-#include "ui/sessionbus.h"
-#include "ui/startup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -110,10 +110,11 @@ protected:
     {                                                                                                                  \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
-        quotra::disableautolaunchedbus();                                                                              \
+        quotra::preparebeforeqt();                                                                                     \
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         quotra::nameapplication();                                                                                     \
+        quotra::applywindowdesign();                                                                                   \
         Tunexpectedboxes unexpectedboxes;                                                                              \
         app.installEventFilter(&unexpectedboxes);                                                                      \
         TestObject tc;                                                                                                 \

@@ -1,7 +1,7 @@
 // What the window shows, checked at a few pixels of a grab.
 
 #include "program.h"
-#include "ui/groupboxstyle.h"
+#include "desktop/groupboxstyle.h"
 #include "ui/paintbox.h"
 
 #include <QGroupBox>
@@ -165,7 +165,7 @@ void tst_rendering::groupboxframe()
     theirs.setStyle(fusion.get());
     ours.setStyle(&drawn);
     for (QGroupBox *box : {&theirs, &ours}) {
-        box->setFont(pixelfont(QStringLiteral("MS Sans Serif"), 17));
+        box->setFont(pixelfont(sansseriffamily(), 17));
         box->resize(size);
     }
     const QImage expected = grabof(&theirs), shown = grabof(&ours);

@@ -5,16 +5,12 @@
 # COMPILE-COMMANDS is the build's compile_commands.json, which every generator
 # writes; FORTIFY is "fortify" where the build type asks for fortification and
 # "nofortify" where it does not (Debug: fortification needs the optimiser).
-#   bash scripts/check-hardening.sh BINARY [COMPILE-COMMANDS [FORTIFY]]
+#   bash tests/system/check-hardening.sh BINARY [COMPILE-COMMANDS [FORTIFY]]
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 binary=${1:?usage: check-hardening.sh BINARY [COMPILE-COMMANDS [FORTIFY]]}
 commands=${2:-}
 fortify=${3:-fortify}
-failed=0
-check() { # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then echo "ok: $name"; else echo "MISSING: $name"; failed=1; fi
-}
 header=$(readelf -hW "$binary")
 programs=$(readelf -lW "$binary")
 dynamic=$(readelf -dW "$binary")

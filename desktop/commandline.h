@@ -3,12 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 
-class QApplication;
-
 namespace quotra {
+
+// The program's name on the command line, in its messages and its version line.
+[[nodiscard]] inline QString programname()
+{
+    return QStringLiteral("quotra");
+}
 
 // What the command line asks for. Quotra has no options of its own beyond
 // --help and --version; Qt's standard options (-platform, -display, -style …)
@@ -26,14 +29,5 @@ struct Tcommandline {
 // Answers --help, --version and a wrong command line on the terminal and
 // returns the exit code; nothing when the windows are to run.
 [[nodiscard]] std::optional<int> answercommandline(int argc, char *argv[]);
-
-// The QApplication, or, when no display can be opened, one line on standard
-// error that says so and how to run Quotra, and exit code 1 (in place of Qt's
-// abort). Qt's own messages from opening the display are held back until it
-// is known to have worked, then passed on.
-[[nodiscard]] std::unique_ptr<QApplication> openapplication(int &argc, char *argv[]);
-
-// The line printed when no display can be opened.
-[[nodiscard]] QString nodisplayline();
 
 } // namespace quotra

@@ -7,10 +7,11 @@
 #   - while the help window is open, a click on the main window changes
 #     nothing there and the help window stays in front;
 #   - Esc then closes the help window, and the main window is reset.
-#   bash scripts/check-wayland.sh BINARY
+#   bash tests/system/check-wayland.sh BINARY
 set -uo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
-. "$here/weston.sh"
+. "$here/lib.sh"
+. "$here/../../scripts/weston.sh"
 binary=${1:?usage: check-wayland.sh BINARY}
 for tool in weston Xvfb xdotool import python3; do
   command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing (bash scripts/setup.sh installs it)"; exit 1; }
@@ -26,11 +27,6 @@ cleanup() {
 trap cleanup EXIT
 startweston || exit 1
 
-failures=0
-check() {
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
 shot() { import -depth 8 -window root "ppm:$work/$1.ppm"; }
 region() { python3 "$here/screenregion.py" region "$work/$1.ppm" "$2"; }
 differ() { python3 "$here/screenregion.py" differ "$work/$1.ppm" "$work/$2.ppm" "${@:3}"; }
@@ -45,7 +41,7 @@ paper=255,255,255 # the help text's background
 # The main window's outer rectangle (title bar included), once it shows.
 # In a sanitizer build: what Qt's Wayland plugin keeps at exit is not a leak
 # of the program's (full stacks, so that each is seen to be the plugin's).
-LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../tests/wayland-leaks.supp} \
+LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/wayland-leaks.supp} \
   ASAN_OPTIONS=${ASAN_OPTIONS:-fast_unwind_on_malloc=0} "$binary" >"$work/program.log" 2>&1 &
 program=$!
 main=
@@ -114,8 +110,7 @@ for ((ty = my + 40; ty < my + mh - 10; ty += 20)); do
   done
 done
 if [ -z "$target" ]; then
-  echo "FAILED: the help window covers the whole main window; nowhere to click"
-  failures=$((failures + 1))
+  check "the help window leaves part of the main window free to click" false
 else
   park
   shot beforeclick
@@ -152,4 +147,4 @@ else
   check "the close box ends the program, with exit code 0 (got $status)" test "$status" = 0
 fi
 if grep -q . "$work/program.log"; then echo "the program wrote:"; cat "$work/program.log"; fi
-[ "$failures" = 0 ]
+[ "$failed" = 0 ]

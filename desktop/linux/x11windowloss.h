@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <QPointer>
+#include <QObject>
 #include <QWidget>
 
 namespace quotra {
@@ -11,17 +11,16 @@ namespace quotra {
 // close request and the program would run on with nothing on the screen. The
 // destruction of the main window's native window ends the program as closing
 // it does. Other window systems send a close request, which Qt already handles.
-class Twindowloss : public QAbstractNativeEventFilter {
+// A child of the main window, so it lives as long as the window does.
+class Tx11windowloss : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit Twindowloss(QWidget *mainwindow);
-    ~Twindowloss() override;
-    Twindowloss(const Twindowloss &) = delete;
-    Twindowloss &operator=(const Twindowloss &) = delete;
+    explicit Tx11windowloss(QWidget *mainwindow);
+    ~Tx11windowloss() override;
 
     bool nativeEventFilter(const QByteArray &eventtype, void *message, qintptr *result) override;
 
 private:
-    QPointer<QWidget> mainwindow_;
+    QWidget *mainwindow_;
 };
 
 } // namespace quotra

@@ -2,15 +2,12 @@
 # On X11, a dock ties a window to its launcher by the window's class: the main
 # window's WM_CLASS must be the launcher's StartupWMClass. Needs a running X
 # server (the test command's Xvfb pass); elsewhere it skips (exit 77).
-#   bash scripts/check-windowclass.sh BINARY DESKTOP-FILE
+#   bash tests/system/check-windowclass.sh BINARY DESKTOP-FILE
 set -uo pipefail
-. "$(dirname "${BASH_SOURCE[0]}")/xwindow.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 binary=${1:?usage: check-windowclass.sh BINARY DESKTOP-FILE}
 desktop=${2:?usage: check-windowclass.sh BINARY DESKTOP-FILE}
-if [ "${QT_QPA_PLATFORM:-}" != xcb ] || [ -z "${DISPLAY:-}" ]; then
-  echo "skipped: needs an X server (QT_QPA_PLATFORM=xcb and DISPLAY)"
-  exit 77
-fi
+needxserver
 "$binary" & program=$!
 trap 'kill "$program" 2>/dev/null' EXIT
 window=$(findwindow "$program" Quotra)

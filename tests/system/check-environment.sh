@@ -7,25 +7,17 @@
 #   - with no usable font it says so in one line on standard error.
 # It runs on an X server of its own (Xvfb): a bus that another program once
 # started on a shared display would be found and used again, and hide the fault.
-#   bash scripts/check-environment.sh BINARY
+#   bash tests/system/check-environment.sh BINARY
 set -uo pipefail
-. "$(dirname "${BASH_SOURCE[0]}")/xwindow.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 binary=${1:?usage: check-environment.sh BINARY}
-if [ -z "${QUOTRA_PRIVATE_DISPLAY:-}" ]; then
-  exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-    env QUOTRA_PRIVATE_DISPLAY=1 bash "$0" "$@"
-fi
 work=$(mktemp -d)
 chmod 700 "$work"
 wm=
-trap 'kill $wm 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $wm 2>/dev/null; stopxserver; rm -rf "$work"' EXIT
+startxserver || exit 1
 openbox --sm-disable >/dev/null 2>&1 & wm=$!
 sleep 0.5
-failed=0
-check() { # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failed=1; fi
-}
 # start ENV...: the program in an environment of only what is named, as a
 # desktop's launcher without a session would start it; sets program and window.
 start() {
@@ -53,7 +45,6 @@ kill "$program" 2>/dev/null; wait "$program" 2>/dev/null
 sleep 0.5
 left=$(comm -13 <(echo "$before") <(buses) | tr '\n' ' ')
 check "without a session bus no process outlives the program${left:+ (left: $left)}" test -z "$left"
-pkill -f 'dbus-launch --autolaunch' 2>/dev/null # what an old build left behind
 
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/nofonts.conf"
 start FONTCONFIG_FILE="$work/nofonts.conf"

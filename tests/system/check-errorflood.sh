@@ -4,16 +4,13 @@
 # main window again (Alt+R resets it, which empties the fields). Runs on a real
 # X server with a window manager (openbox, started here), with xdotool's
 # clicks and keys, ROUNDS times (default 3); elsewhere it skips.
-#   bash scripts/check-errorflood.sh BINARY [ROUNDS [CLICKS]]
+#   bash tests/system/check-errorflood.sh BINARY [ROUNDS [CLICKS]]
 set -uo pipefail
-. "$(dirname "${BASH_SOURCE[0]}")/xwindow.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 binary=${1:?usage: check-errorflood.sh BINARY [ROUNDS [CLICKS]]}
 rounds=${2:-3}
 clicks=${3:-1000}
-if [ "${QT_QPA_PLATFORM:-}" != xcb ] || [ -z "${DISPLAY:-}" ]; then
-  echo "skipped: needs an X server (QT_QPA_PLATFORM=xcb and DISPLAY)"
-  exit 77
-fi
+needxserver
 work=$(mktemp -d)
 wm=
 program=
@@ -26,7 +23,6 @@ dark() {
   convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
 }
 
-failed=0
 for round in $(seq "$rounds"); do
   "$binary" >/dev/null 2>&1 & program=$!
   window=$(findwindow "$program" Quotra)
@@ -46,13 +42,8 @@ for round in $(seq "$rounds"); do
   import -window "$window" "$work/after.png"
   # The inside of B (at 56, 168 in the window, 121 x 28) held "3" before the reset.
   left=$(dark "$work/after.png" 60 172 113 20)
-  if [ "$left" -eq 0 ]; then
-    echo "ok: round $round: after the error box Alt+R reset the window"
-  else
-    echo "FAILED: round $round: after the error box Alt+R did nothing (B still shows its text)"
-    cp "$work/after.png" "/tmp/errorflood-round$round.png" && echo "  screenshot: /tmp/errorflood-round$round.png"
-    failed=1
-  fi
+  check "round $round: after the error box Alt+R reset the window (B shows no text)" test "$left" -eq 0 ||
+    { cp "$work/after.png" "/tmp/errorflood-round$round.png" && echo "  screenshot: /tmp/errorflood-round$round.png"; }
   kill "$program" 2>/dev/null; wait "$program" 2>/dev/null
   program=
 done

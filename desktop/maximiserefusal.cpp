@@ -1,4 +1,4 @@
-#include "ui/maximiserefusal.h"
+#include "desktop/maximiserefusal.h"
 
 #include <QEvent>
 #include <QWindow>

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QImage>
 
+class QWidget;
+
 namespace quotra {
 
 // The program's icon, drawn in code (data/quotra.svg is the same drawing): the
@@ -10,5 +12,8 @@ namespace quotra {
 // which are red: the integer solutions of one linear equation.
 [[nodiscard]] QImage painticon(int size);
 [[nodiscard]] QIcon quotraicon();
+
+// Makes the icon the program's window icon once `window` has drawn its first picture.
+void seticonafterfirstpaint(QWidget &window);
 
 } // namespace quotra

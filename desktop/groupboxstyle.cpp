@@ -1,4 +1,4 @@
-#include "ui/groupboxstyle.h"
+#include "desktop/groupboxstyle.h"
 
 #include <QGroupBox>
 #include <QPainter>

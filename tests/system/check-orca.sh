@@ -2,14 +2,14 @@
 # Drives Quotra by keyboard under the real screen reader, Orca from Debian, and
 # checks what Orca says, from its debug log (no sound device is needed). Runs on
 # an X server and a session bus of its own, with the accessibility bus.
-#   bash scripts/check-orca.sh BINARY [LOG]     (LOG: where to keep Orca's log)
+#   bash tests/system/check-orca.sh BINARY [LOG]     (LOG: where to keep Orca's log)
 set -uo pipefail
 binary=${1:?usage: check-orca.sh BINARY [LOG]}
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 if [ -z "${QUOTRA_PRIVATE_SESSION:-}" ]; then
-  exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-    dbus-run-session -- env QUOTRA_PRIVATE_SESSION=1 bash "$0" "$@"
+  withxserver dbus-run-session -- env QUOTRA_PRIVATE_SESSION=1 bash "$0" "$@"
+  exit
 fi
-. "$(dirname "${BASH_SOURCE[0]}")/xwindow.sh"
 work=$(mktemp -d)
 chmod 700 "$work"
 log=${2:-$work/orca.log}
@@ -63,15 +63,13 @@ done
 kill "$program" "$orca" 2>/dev/null; wait "$orca" 2>/dev/null; program= orca=
 
 spoken() { sed -n "s/.*SPEECH OUTPUT: '\\(.*\\)' \\?{.*/\\1/p" "$log"; }
-failed=0
+said=$(spoken)
 for message in "A is missing" "B is missing" "C is missing" "solution found, x 2, y -1" "solution found, x 5, y -6" \
                "supply integers A, B and C" "A and B must be unequal to 0" "no solution for this numbers" \
                "A, B, C reduced" "numbers are too big" "is not a valid integer value"; do
-  if spoken | grep -qF -- "$message"; then echo "ok: Orca said \"$message\""; else
-    echo "FAILED: Orca never said \"$message\""; failed=1; fi
+  check "Orca said \"$message\"" grep -qF -- "$message" <<<"$said"
 done
 # After Escape the last control Orca announces is A, the one that has the focus.
-lastfocus=$(spoken | grep -E ' (text|push button|read only text)\.$' | tail -n 1)
-if [ "$lastfocus" = "A text." ]; then echo "ok: after the help window Orca announced \"A text.\" last"; else
-  echo "FAILED: after the help window Orca last announced \"$lastfocus\""; failed=1; fi
+lastfocus=$(grep -E ' (text|push button|read only text)\.$' <<<"$said" | tail -n 1)
+check "after the help window Orca announced \"A text.\" last (it said \"$lastfocus\")" test "$lastfocus" = "A text."
 exit "$failed"

@@ -3,15 +3,12 @@
 # with its "darker" colour scheme), takes a screenshot of both windows each
 # time, and checks that no text loses contrast under the dark palette. Needs a
 # running X server (the test command's Xvfb pass); elsewhere it skips.
-#   bash scripts/check-darkpalette.sh BINARY
+#   bash tests/system/check-darkpalette.sh BINARY
 set -uo pipefail
-. "$(dirname "${BASH_SOURCE[0]}")/xwindow.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 binary=${1:?usage: check-darkpalette.sh BINARY}
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-if [ "${QT_QPA_PLATFORM:-}" != xcb ] || [ -z "${DISPLAY:-}" ]; then
-  echo "skipped: needs an X server (QT_QPA_PLATFORM=xcb and DISPLAY)"
-  exit 77
-fi
+here=$(dirname "${BASH_SOURCE[0]}")
+needxserver
 work=$(mktemp -d)
 program=
 trap 'kill $program 2>/dev/null; rm -rf "$work"' EXIT
@@ -38,4 +35,4 @@ shoot() {
 
 shoot light HOME="$work" || exit 1
 shoot dark HOME="$work" XDG_CONFIG_HOME="$work/dark" QT_QPA_PLATFORMTHEME=qt6ct || exit 1
-python3 "$root/scripts/check-contrast.py" "$work/light-main.ppm" "$work/dark-main.ppm" "$work/light-info.ppm" "$work/dark-info.ppm"
+python3 "$here/contrast.py" "$work/light-main.ppm" "$work/dark-main.ppm" "$work/light-info.ppm" "$work/dark-info.ppm"

@@ -1,4 +1,4 @@
-#include "ui/sessionbus.h"
+#include "desktop/linux/sessionbus.h"
 
 #include <QByteArray>
 #include <QFileInfo>

@@ -4,10 +4,12 @@ it, between a screenshot taken under a light desktop palette and one under a
 dark one: under the dark palette every text must have at least the contrast it
 has under the light one.
 
-  check-contrast.py LIGHT-MAIN.ppm DARK-MAIN.ppm LIGHT-INFO.ppm DARK-INFO.ppm
+  contrast.py LIGHT-MAIN.ppm DARK-MAIN.ppm LIGHT-INFO.ppm DARK-INFO.ppm
 """
 import collections
 import sys
+
+from ppm import readppm
 
 # Regions of the windows' client areas (left, top, width, height) that hold
 # one text each on one background.
@@ -28,15 +30,6 @@ MAIN = {
 INFO = {"help text": (24, 20, 410, 405)}
 
 
-def readppm(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    parts = data.split(maxsplit=4)  # P6 width height maxval pixels
-    assert parts[0] == b"P6", path
-    width, height = int(parts[1]), int(parts[2])
-    return width, height, parts[4][: width * height * 3]
-
-
 def luminance(rgb):
     def channel(c):
         c /= 255
@@ -54,7 +47,7 @@ def textcontrast(image, region):
     width, height, pixels = image
     left, top, w, h = region
     if left + w > width or top + h > height:
-        raise SystemExit(f"check-contrast: a screenshot of {width} x {height} does not hold the region {region}")
+        raise SystemExit(f"contrast.py: a screenshot of {width} x {height} does not hold the region {region}")
     colours = collections.Counter()
     for y in range(top, top + h):
         for x in range(left, left + w):

@@ -1,19 +1,13 @@
-#include "ui/commandline.h"
-
-#include "ui/sessionbus.h"
+#include "desktop/commandline.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 #include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 namespace quotra {
 
 namespace {
-
-const QString programname = QStringLiteral("quotra");
 
 // Qt's standard options, which QApplication takes out of the arguments itself.
 // They are known here only so that they are not refused before Qt sees them.
@@ -42,7 +36,7 @@ QString helptext()
                "\n"
                "Qt's standard options are accepted as well, for example -platform NAME,\n"
                "-display DISPLAY, -style NAME and -reverse.\n")
-        .arg(programname);
+        .arg(programname());
 }
 
 } // namespace
@@ -65,15 +59,15 @@ Tcommandline readcommandline(const QStringList &arguments)
 
     using Tanswer = Tcommandline::Tanswer;
     if (!parser.parse(arguments))
-        return {Tanswer::refuse, QStringLiteral("%1: %2 Try '%1 --help'.").arg(programname, parser.errorText()), 2};
+        return {Tanswer::refuse, QStringLiteral("%1: %2 Try '%1 --help'.").arg(programname(), parser.errorText()), 2};
     if (parser.isSet(help))
         return {Tanswer::printhelp, helptext(), 0};
     if (parser.isSet(version))
-        return {Tanswer::printversion, programname + QLatin1Char(' ') + QStringLiteral(QUOTRA_VERSION), 0};
+        return {Tanswer::printversion, programname() + QLatin1Char(' ') + QStringLiteral(QUOTRA_VERSION), 0};
     if (!parser.positionalArguments().isEmpty())
         return {Tanswer::refuse,
                 QStringLiteral("%1: takes no files or other arguments, but was given '%2'. Try '%1 --help'.")
-                    .arg(programname, parser.positionalArguments().constFirst()),
+                    .arg(programname(), parser.positionalArguments().constFirst()),
                 2};
     return {};
 }
@@ -92,54 +86,6 @@ std::optional<int> answercommandline(int argc, char *argv[])
     if (!text.endsWith('\n'))
         std::fputc('\n', out);
     return line.exitcode;
-}
-
-QString nodisplayline()
-{
-    return QStringLiteral("%1: cannot open a display; run it in a desktop session, or without one as 'xvfb-run %1'")
-        .arg(programname);
-}
-
-namespace {
-
-// Qt's messages while the display is being opened, held until it is known
-// whether it worked.
-struct Theldmessage {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-std::vector<Theldmessage> heldmessages;
-
-void holdmessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtFatalMsg) {
-        // Qt cannot go on without a window system and would abort: say so in
-        // one line, and end as a failed start does.
-        std::fprintf(stderr, "%s\n", nodisplayline().toLocal8Bit().constData());
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    heldmessages.push_back({type, QByteArray(context.category ? context.category : ""), text});
-}
-
-} // namespace
-
-std::unique_ptr<QApplication> openapplication(int &argc, char *argv[])
-{
-    disableautolaunchedbus();
-    const QtMessageHandler previous = qInstallMessageHandler(holdmessage);
-    auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
-    for (const Theldmessage &m : heldmessages) {
-        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
-        if (previous)
-            previous(m.type, context, m.text);
-        else
-            std::fprintf(stderr, "%s\n", m.text.toLocal8Bit().constData());
-    }
-    heldmessages.clear();
-    return app;
 }
 
 } // namespace quotra

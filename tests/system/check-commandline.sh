@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs the program with the command lines a user or a packager tries, with no
 # display at all, and checks what it prints and how it ends.
-#   bash scripts/check-commandline.sh BINARY
+#   bash tests/system/check-commandline.sh BINARY
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 binary=${1:?usage: check-commandline.sh BINARY}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
 # run ARGS...: the program in an empty environment, as from a console with no
 # desktop session; sets rc, out and err.
 run() {
@@ -15,10 +15,7 @@ run() {
   out=$(cat "$work/out")
   err=$(cat "$work/err")
 }
-check() { # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then echo "ok: $name"; else echo "FAILED: $name (rc $rc, out: ${out:0:200}, err: ${err:0:300})"; failed=1; fi
-}
+checkdetail() { echo "rc $rc, out: ${out:0:200}, err: ${err:0:300}"; }
 lines() { [ -z "$1" ] && echo 0 || printf '%s\n' "$1" | wc -l; }
 
 for option in --version -v; do
@@ -29,7 +26,7 @@ for option in --help -h; do
   run "$option"
   check "$option prints the usage and exits 0" test "$rc" -eq 0 -a -z "$err"
   check "$option names both options and Qt's" grep -q -- '--version' <<<"$out"
-  grep -q -- '-platform' <<<"$out" || { echo "FAILED: $option does not mention -platform"; failed=1; }
+  check "$option mentions -platform" grep -q -- '-platform' <<<"$out"
 done
 run --frobnicate
 check "an unknown option is refused in one line with exit code 2" \

@@ -1,4 +1,4 @@
-#include "ui/windowloss.h"
+#include "desktop/linux/x11windowloss.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +9,9 @@ namespace quotra {
 namespace {
 
 // The start of every X event, and the whole of a DestroyNotify, as the X
-// protocol lays them out (the same layout as xcb's own structs).
+// protocol lays them out. The layout is the protocol's own and never changes,
+// so it is written here rather than taken from xcb's headers, which would make
+// libxcb's development package a build dependency for twelve bytes.
 struct Txevent {
     std::uint8_t responsetype;
 };
@@ -24,20 +26,23 @@ constexpr std::uint8_t destroynotify = 17;
 
 } // namespace
 
-Twindowloss::Twindowloss(QWidget *mainwindow) : mainwindow_(mainwindow)
+Tx11windowloss::Tx11windowloss(QWidget *mainwindow) : QObject(mainwindow), mainwindow_(mainwindow)
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-Twindowloss::~Twindowloss()
+Tx11windowloss::~Tx11windowloss()
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool Twindowloss::nativeEventFilter(const QByteArray &eventtype, void *message, qintptr *)
+bool Tx11windowloss::nativeEventFilter(const QByteArray &eventtype, void *message, qintptr *)
 {
-    if (eventtype != "xcb_generic_event_t" || !mainwindow_ || !mainwindow_->testAttribute(Qt::WA_WState_Created))
+    // winId() would create a native window for a window that has none yet, in
+    // the middle of another window's event: before its native window exists,
+    // the main window cannot have lost it.
+    if (eventtype != "xcb_generic_event_t" || !mainwindow_->testAttribute(Qt::WA_WState_Created))
         return false;
     // Only the X server's own word counts: an event another client sent (with
     // the high bit set) could be a forgery.

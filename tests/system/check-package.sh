@@ -3,16 +3,13 @@
 # folder and checks it: its files, its control fields, the launcher and the
 # metainfo (with their validators), Debian's own checker (lintian: no error and
 # no warning), and that the launcher's Exec line starts the unpacked program.
-#   bash scripts/check-package.sh BUILD-FOLDER
+#   bash tests/system/check-package.sh BUILD-FOLDER
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 build=$(cd "${1:?usage: check-package.sh BUILD-FOLDER}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
-check() { # check NAME COMMAND...
-  local name=$1; shift
-  if "$@" >/dev/null 2>&1; then echo "ok: $name"; else echo "FAILED: $name"; failed=1; fi
-}
+quiet() { "$@" >/dev/null 2>&1; }
 
 (cd "$build" && cpack -G DEB -B "$work/out" >/dev/null) || { echo "FAILED: cpack"; exit 1; }
 deb=$(find "$work/out" -maxdepth 1 -name '*.deb' | head -n 1)
@@ -48,8 +45,8 @@ for f in usr/share/man/man1/quotra.1.gz usr/share/doc/quotra/copyright usr/share
          usr/share/icons/hicolor/48x48/apps/org.quotra.Quotra.png usr/share/icons/hicolor/256x256/apps/org.quotra.Quotra.png; do
   check "file /$f" test -s "$root/$f"
 done
-check "launcher validates" desktop-file-validate "$desktop"
-check "metainfo validates" appstreamcli validate --no-net "$metainfo"
+check "launcher validates" quiet desktop-file-validate "$desktop"
+check "metainfo validates" quiet appstreamcli validate --no-net "$metainfo"
 check "the manual page formats without warnings" test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/quotra.1.gz" 2>&1 >/dev/null)"
 check "the launcher's StartupWMClass is the window's class" grep -qx 'StartupWMClass=quotra' "$desktop"
 

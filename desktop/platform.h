@@ -1,0 +1,27 @@
+#pragma once
+
+class QWidget;
+
+// What start-up asks of the platform it runs on. Each platform's folder
+// implements all of it (linux/platform.cpp), and only that platform's build
+// compiles the folder.
+
+namespace quotra {
+
+// Before QApplication exists: what the process environment must say before Qt
+// reads it (on Linux: no session bus started just for Quotra).
+void preparebeforeqt();
+
+// Maps the font names of the design ("MS Sans Serif", "MS Serif", "arial") to
+// fonts the platform has with the same metrics. Before any window.
+void installfontsubstitutes();
+
+// Says on standard error, in one line, when no font can be drawn at all. After
+// applywindowdesign(): it resolves the program's default font.
+void reportmissingfonts();
+
+// The guards the main window needs on this platform (on X11: its destruction
+// from outside ends the program). They live as long as the window.
+void guardmainwindow(QWidget &mainwindow);
+
+} // namespace quotra

@@ -1,0 +1,116 @@
+#include "desktop/startup.h"
+
+#include "desktop/commandline.h"
+#include "desktop/groupboxstyle.h"
+#include "desktop/maximiserefusal.h"
+#include "desktop/platform.h"
+#include "desktop/quotraicon.h"
+#include "ui/accessibility.h"
+#include "ui/errorreport.h"
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace quotra {
+
+namespace {
+
+QString nodisplayline()
+{
+    return QStringLiteral("%1: cannot open a display; run it in a desktop session, or without one as 'xvfb-run %1'")
+        .arg(programname());
+}
+
+// Qt's messages while the display is being opened, held until it is known
+// whether it worked.
+struct Theldmessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<Theldmessage> heldmessages;
+
+void holdmessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        // Qt cannot go on without a window system and would abort: say so in
+        // one line, and end as a failed start does.
+        std::fprintf(stderr, "%s\n", nodisplayline().toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldmessages.push_back({type, QByteArray(context.category ? context.category : ""), text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> openapplication(int &argc, char *argv[])
+{
+    const QtMessageHandler previous = qInstallMessageHandler(holdmessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const Theldmessage &m : heldmessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        if (previous)
+            previous(m.type, context, m.text);
+        else
+            std::fprintf(stderr, "%s\n", m.text.toLocal8Bit().constData());
+    }
+    heldmessages.clear();
+    return app;
+}
+
+void nameapplication()
+{
+    QCoreApplication::setApplicationName(programtitle(QCoreApplication::applicationFilePath()));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quotra.Quotra"));
+}
+
+void applywindowdesign()
+{
+    installfontsubstitutes();
+    QApplication::setStyle(new Tgroupboxstyle);
+    // The windows' own font is the program's default, so that a control that
+    // lays out text before it gets its font (a line edit does, as it is made)
+    // loads no font the windows never show. Message boxes and menus keep the
+    // desktop's font. (After the style, and the class fonts second: setting
+    // the style or the default font drops them.)
+    const QFont desktop = QApplication::font();
+    QApplication::setFont(windowfont());
+    QApplication::setFont(desktop, "QMessageBox");
+    QApplication::setFont(desktop, "QMenu");
+    keepdesignedpalette();
+}
+
+void keepdesignedpalette()
+{
+    // The windows' text colours (black fields, blue, red, maroon) were chosen for
+    // light faces and white fields. A dark desktop palette would put them on dark
+    // backgrounds, unreadable, so the light palette of the design is used
+    // whatever the desktop's theme says.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (fusion)
+        QApplication::setPalette(fusion->standardPalette());
+}
+
+Tprogramwindows::Tprogramwindows()
+{
+    describecontrols(Form1);
+    describecontrols(infoform);
+    Form1.setinfoform(&infoform);
+    new Tmaximiserefusal(&Form1);
+    new Tmaximiserefusal(&infoform);
+    guardmainwindow(Form1);
+    seticonafterfirstpaint(Form1);
+    Form1.show();
+    Form1.activateWindow();
+}
+
+} // namespace quotra

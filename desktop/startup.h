@@ -1,0 +1,57 @@
+#pragma once
+
+// Quotra's start-up, in the order main() runs it:
+//
+//   answercommandline   --help, --version, a wrong command line   commandline.cpp
+//   preparebeforeqt     the platform's environment, before Qt     linux/platform.cpp
+//   openapplication     the QApplication, or one line: no display startup.cpp
+//   nameapplication     the names message boxes and docks show    startup.cpp
+//   applywindowdesign   fonts, group-box style, palette           startup.cpp, groupboxstyle.cpp
+//   reportmissingfonts  one line when no font can be drawn        linux/fontsetup.cpp
+//   Tprogramwindows     both windows, and their guards:           startup.cpp
+//                         the maximise refusal (every platform)   maximiserefusal.cpp
+//                         guardmainwindow (X11 window loss)       linux/x11windowloss.cpp
+//                         the icon, after the first picture       quotraicon.cpp
+//   app->exec()
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <QString>
+
+#include <memory>
+
+class QApplication;
+
+namespace quotra {
+
+// The QApplication, or, when no display can be opened, one line on standard
+// error that says so and how to run Quotra, and exit code 1 (in place of Qt's
+// abort). Qt's own messages from opening the display are held back until it
+// is known to have worked, then passed on.
+[[nodiscard]] std::unique_ptr<QApplication> openapplication(int &argc, char *argv[]);
+
+// Names the application after its program file, as message boxes and the task
+// bar show it, and tells the window system which launcher it belongs to.
+void nameapplication();
+
+// The design's look, whatever the desktop's: its font names mapped to installed
+// fonts and the windows' font as the program's default, the group-box frame
+// drawn by code, and the light palette. Before any window.
+void applywindowdesign();
+
+// Keeps the light palette the windows were designed with, under any desktop
+// theme (part of applywindowdesign).
+void keepdesignedpalette();
+
+// The two windows as the program runs them: the main window and the hidden
+// information window, created in that order; the main window shown and
+// active, which runs its first reset.
+struct Tprogramwindows {
+    Tprogramwindows();
+
+    TForm1 Form1;
+    Tinfoform infoform{&Form1};
+};
+
+} // namespace quotra

@@ -1,0 +1,78 @@
+# Sourced by the checks in this folder and by the scripts that start Qt
+# programs: the common check, the guard of the checks that need an X server,
+# a private X server, and finding a program's window on it.
+
+failed=0
+# check NAME COMMAND...: runs COMMAND and prints "ok: NAME" or "FAILED: NAME";
+# a failure sets failed=1. A check that has more to say on a failure defines
+# checkdetail, whose output follows the FAILED line.
+check() {
+  local name=$1; shift
+  if "$@"; then
+    echo "ok: $name"
+  else
+    echo "FAILED: $name$(declare -F checkdetail >/dev/null && echo " ($(checkdetail))")"
+    failed=1
+  fi
+}
+
+# needxserver: ends the check as skipped (exit 77) unless Qt is to use a
+# running X server, as in the test command's Xvfb pass.
+needxserver() {
+  if [ "${QT_QPA_PLATFORM:-}" != xcb ] || [ -z "${DISPLAY:-}" ]; then
+    echo "skipped: needs an X server (QT_QPA_PLATFORM=xcb and DISPLAY)"
+    exit 77
+  fi
+}
+
+# startxserver [WIDTHxHEIGHT]: an X server (Xvfb) of this shell's own, 1280 x
+# 1024 unless told, on a display number the server finds free itself; exports
+# DISPLAY. stopxserver ends it.
+startxserver() {
+  xserverdir=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$xserverdir/display" >"$xserverdir/log" 2>&1 &
+  xserverpid=$!
+  for _ in $(seq 100); do [ -s "$xserverdir/display" ] && break; sleep 0.1; done
+  if [ ! -s "$xserverdir/display" ]; then
+    echo "Xvfb did not start:" >&2; cat "$xserverdir/log" >&2
+    return 1
+  fi
+  DISPLAY=:$(cat "$xserverdir/display")
+  export DISPLAY
+}
+stopxserver() {
+  [ -n "${xserverpid:-}" ] && kill "$xserverpid" 2>/dev/null && wait "$xserverpid" 2>/dev/null
+  [ -n "${xserverdir:-}" ] && rm -rf "$xserverdir"
+  xserverpid= xserverdir=
+}
+
+# withxserver [--size WIDTHxHEIGHT] COMMAND...: runs COMMAND on an X server of
+# its own and returns its exit code.
+withxserver() {
+  local size=1280x1024 status
+  if [ "${1:-}" = --size ]; then size=$2; shift 2; fi
+  startxserver "$size" || return 1
+  "$@"
+  status=$?
+  stopxserver
+  return "$status"
+}
+
+# findwindow PID NAME: prints the id of the visible window of process PID whose
+# title is NAME, waiting up to ten seconds for it to appear; nothing if it
+# does not.
+findwindow() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Qt wants a private runtime folder, and CI machines often have none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+fi
