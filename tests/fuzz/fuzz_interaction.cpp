@@ -4,6 +4,7 @@
 // the two reported errors may escape an action.
 
 #include "fakeview.h"
+#include "interaction/controls.h"
 #include "interaction/conversion.h"
 #include "require.h"
 #include "solver/checkedarith.h"
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using namespace quotra;
 
@@ -37,9 +39,20 @@ char character(Tbytes &in)
     return b < 224 ? useful[b % useful.size()] : static_cast<char>(in.next());
 }
 
-constexpr std::array<Tcontrol, 8> focusable{Tcontrol::aedit,    Tcontrol::Bedit, Tcontrol::Cedit,  Tcontrol::xedit,
-                                            Tcontrol::yedit,    Tcontrol::resetbtn, Tcontrol::gobtn, Tcontrol::infobtn};
-constexpr std::array<Tcontrol, 3> inputs{Tcontrol::aedit, Tcontrol::Bedit, Tcontrol::Cedit};
+// The controls of the window's table that `keep` takes, in the table's order.
+std::vector<Tcontrol> controlswhere(bool (*keep)(const Tcontrolinfo &))
+{
+    std::vector<Tcontrol> kept;
+    for (const Tcontrolinfo &c : controls) {
+        if (keep(c))
+            kept.push_back(c.control);
+    }
+    return kept;
+}
+
+// The picture buttons take no focus; every other control can have it.
+const std::vector<Tcontrol> focusable = controlswhere([](const Tcontrolinfo &c) { return c.kind != Tcontrolkind::stepbutton; });
+const std::vector<Tcontrol> inputs = controlswhere([](const Tcontrolinfo &c) { return c.kind == Tcontrolkind::inputfield; });
 
 // Runs one action; returns whether one of the two reported errors escaped it.
 template <typename F>

@@ -123,6 +123,10 @@ void tst_editactions::stepping()
     const QString stored = QString::number(v.actions.state().x) + '|' + QString::number(v.actions.state().y);
     QCOMPARE(stored, shown);
     QCOMPARE(v.statusshown(), QStringLiteral("0,255,0 solution found"));
+    // The message stays, so only the step itself can tell a screen reader of
+    // the new solution.
+    const QStringList xy = shown.split('|');
+    QCOMPARE(v.announced.back(), QStringLiteral("solution found, x %1, y %2").arg(xy[0], xy[1]));
     QVERIFY(v.enabled(Tcontrol::upbtn));
     QVERIFY(v.enabled(Tcontrol::downbtn));
 }

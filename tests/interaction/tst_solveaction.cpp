@@ -15,6 +15,8 @@ class tst_solveaction : public QObject {
 private slots:
     void outcomes_data();
     void outcomes();
+    void announced_data();
+    void announced();
     void escapederrors_data();
     void escapederrors();
     void valuesconvertedbeforeafailurestay();
@@ -71,6 +73,38 @@ void tst_solveaction::outcomes()
     QCOMPARE(v.enabled(Tcontrol::upbtn), stepping);
     QCOMPARE(v.enabled(Tcontrol::downbtn), stepping);
     QCOMPARE(v.actions.state().solutionshown, stepping);
+}
+
+// What a screen reader is told of the status area during one solve, in order.
+void tst_solveaction::announced_data()
+{
+    QTest::addColumn<QString>("A");
+    QTest::addColumn<QString>("B");
+    QTest::addColumn<QString>("C");
+    QTest::addColumn<QStringList>("told");
+
+    QTest::newRow("solved: the solution is spoken with the message") << "5" << "3" << "7"
+                                                                     << QStringList{"", "solution found, x 2, y -1"};
+    QTest::newRow("solved at the origin") << "1" << "-1" << "0" << QStringList{"", "solution found, x 0, y 0"};
+    QTest::newRow("reduced: no solution to speak") << "12" << "18" << "30" << QStringList{"", "A, B, C reduced"};
+    QTest::newRow("no solution") << "12" << "18" << "31" << QStringList{"", "no solution for this numbers"};
+    QTest::newRow("too big") << "188545019" << "35520873" << "434919" << QStringList{"", "numbers are too big"};
+    QTest::newRow("missing C: no blank line first") << "1" << "2" << "" << QStringList{"C is missing"};
+}
+
+void tst_solveaction::announced()
+{
+    QFETCH(QString, A);
+    QFETCH(QString, B);
+    QFETCH(QString, C);
+    QFETCH(QStringList, told);
+
+    Tfakeview v;
+    v.actions.resetbtnClick();
+    v.announced.clear();
+    v.solve(A.toStdString(), B.toStdString(), C.toStdString());
+    QCOMPARE(v.announced, told);
+    QCOMPARE(QString::fromStdString(v.actions.spokenstatus()), told.back());
 }
 
 void tst_solveaction::escapederrors_data()

@@ -3,9 +3,7 @@
 // equation and is the smallest of its family, and every reduction or refusal
 // agrees with the greatest common divisor.
 
-#include "solver/checkedarith.h"
-#include "solver/solveequation.h"
-#include "support/familysum.h"
+#include "support/oracle.h"
 
 #include <QTest>
 
@@ -13,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 #include <random>
 
 using namespace quotra;
@@ -91,6 +88,8 @@ class tst_solverrandom : public QObject {
 private slots:
     void sample_data();
     void sample();
+    void edges_data();
+    void edges();
 };
 
 void tst_solverrandom::sample_data()
@@ -112,40 +111,13 @@ void tst_solverrandom::sample()
         const std::int32_t A = pasted ? sampler.pastedcoefficient() : sampler.typedcoefficient();
         const std::int32_t B = pasted ? sampler.pastedcoefficient() : sampler.typedcoefficient();
         const std::int32_t C = pasted ? sampler.pastedright() : sampler.typed(6, true);
-        const std::int64_t a = A;
-        const std::int64_t b = B;
-        const std::int64_t c = C;
-        const std::int64_t g = std::gcd(a, b);
-        const QByteArray where = QByteArray("A=") + QByteArray::number(A) + " B=" + QByteArray::number(B) + " C=" + QByteArray::number(C);
-
-        Tsolveresult r;
-        try {
-            r = solveequation(A, B, C);
-        } catch (const Tintegeroverflow &) {
+        const Toracleverdict verdict = askoracle(A, B, C);
+        QVERIFY2(!verdict.fault, QByteArray("A=") + QByteArray::number(A) + " B=" + QByteArray::number(B) +
+                                     " C=" + QByteArray::number(C) + ": " + verdict.fault);
+        if (verdict.outcome)
+            ++tally.outcomes[static_cast<std::size_t>(*verdict.outcome)];
+        else
             ++tally.overflows;
-            QVERIFY2(g == 1, where);
-            continue;
-        }
-        ++tally.outcomes[static_cast<std::size_t>(r.outcome)];
-
-        switch (r.outcome) {
-        case Tsolveoutcome::solved:
-            QVERIFY2(g == 1, where);
-            QVERIFY2(a * r.x + b * r.y == c, where);
-            QVERIFY2(r.dx == B && r.dy == -a, where);
-            QVERIFY2(std::abs(std::int64_t{r.x}) + std::abs(std::int64_t{r.y}) == smallestfamilysum(r.x, r.y, a, b), where);
-            break;
-        case Tsolveoutcome::reduced:
-            QVERIFY2(g > 1 && c % g == 0, where);
-            QVERIFY2(r.ra == a / g && r.rb == b / g && r.rc == c / g, where);
-            break;
-        case Tsolveoutcome::nosolution:
-            QVERIFY2(g > 1 && c % g != 0, where);
-            break;
-        case Tsolveoutcome::toobig:
-            QVERIFY2(g == 1 || A == minint || B == minint, where);
-            break;
-        }
     }
 
     // The sample must reach every outcome, or the checks above prove little.
@@ -154,6 +126,36 @@ void tst_solverrandom::sample()
     QVERIFY(tally.overflows > 0);
     qInfo("solved %d, reduced %d, no solution %d, too big %d, overflow %d", tally.outcomes[0], tally.outcomes[1],
           tally.outcomes[2], tally.outcomes[3], tally.overflows);
+}
+
+// Inputs the sample cannot reach (C beyond six characters), where the oracle's
+// own rules must hold too: an answer they refuse is a fault of the solver or
+// of the oracle.
+void tst_solverrandom::edges_data()
+{
+    QTest::addColumn<int>("A");
+    QTest::addColumn<int>("B");
+    QTest::addColumn<int>("C");
+    QTest::addColumn<int>("outcome"); // a Tsolveoutcome, or -1 for the overflow error
+
+    constexpr int overflow = -1;
+    QTest::newRow("C = -2^31 with a common divisor: |C| overflows before the divisor is known")
+        << 2 << 4 << minint << overflow;
+    QTest::newRow("C = -2^31, coprime") << 3 << 5 << minint << overflow;
+    QTest::newRow("C = 2^31 - 1 with a divisor that does not divide it") << 2 << 4 << 2147483647 << int(Tsolveoutcome::nosolution);
+    QTest::newRow("C = -2^31 + 2 with the common divisor 3 is reduced") << 3 << 6 << minint + 2 << int(Tsolveoutcome::reduced);
+    QTest::newRow("A = -2^31 is too big") << minint << 3 << 7 << int(Tsolveoutcome::toobig);
+}
+
+void tst_solverrandom::edges()
+{
+    QFETCH(int, A);
+    QFETCH(int, B);
+    QFETCH(int, C);
+    QFETCH(int, outcome);
+    const Toracleverdict verdict = askoracle(A, B, C);
+    QVERIFY2(!verdict.fault, verdict.fault);
+    QCOMPARE(verdict.outcome ? int(*verdict.outcome) : -1, outcome);
 }
 
 QTEST_GUILESS_MAIN(tst_solverrandom)

@@ -93,7 +93,7 @@ void tst_accessibility::statusmessage()
     QCOMPARE(accessible(p.Form1.msgbox)->text(QAccessible::Name), QStringLiteral("solution found, x 1, y 1"));
     QCOMPARE(namechanges, QStringList({"", "solution found, x 1, y 1"}));
     // Each message also appears as a notification, which a screen reader speaks.
-    auto *notification = p.Form1.msgbox->findChild<QWidget *>(QStringLiteral("msgboxnotification"));
+    auto *notification = p.Form1.msgbox->findChild<QWidget *>(QLatin1String(Tpaintbox::notificationname));
     QVERIFY(notification);
     QCOMPARE(accessible(notification)->role(), QAccessible::Notification);
     QCOMPARE(accessible(notification)->text(QAccessible::Name), QStringLiteral("solution found, x 1, y 1"));

@@ -5,6 +5,7 @@
 // run to run. After a deliberate change, scripts/remake-pictures.sh makes the
 // references again.
 
+#include "pixels.h"
 #include "program.h"
 
 #include <QDir>
@@ -40,26 +41,13 @@ void comparepicture(QWidget *w, const QString &window)
     reference = reference.convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), reference.size());
 
-    QImage map(shown.size(), QImage::Format_RGB32);
-    map.fill(Qt::white);
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QColor a = shown.pixelColor(x, y);
-            const QColor b = reference.pixelColor(x, y);
-            if (std::abs(a.red() - b.red()) > channelslack || std::abs(a.green() - b.green()) > channelslack ||
-                std::abs(a.blue() - b.blue()) > channelslack) {
-                ++differing;
-                map.setPixelColor(x, y, Qt::red);
-            }
-        }
-    }
-    if (differing > tolerance) {
+    const Tpixeldifference d = comparepixels(shown, reference, channelslack);
+    if (d.differing > tolerance) {
         const QString stem = QDir::current().filePath(QStringLiteral("%1-%2").arg(window, QGuiApplication::platformName()));
         shown.save(stem + QStringLiteral("-shown.png"));
-        map.save(stem + QStringLiteral("-differing.png"));
+        d.map.save(stem + QStringLiteral("-differing.png"));
         QFAIL(qPrintable(QStringLiteral("%1 of %2 pixels differ from %3 (at most %4 may); see %5-shown.png and -differing.png")
-                             .arg(differing).arg(shown.width() * shown.height()).arg(path).arg(tolerance).arg(stem)));
+                             .arg(d.differing).arg(shown.width() * shown.height()).arg(path).arg(tolerance).arg(stem)));
     }
 }
 

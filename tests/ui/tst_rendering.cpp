@@ -1,5 +1,6 @@
 // What the window shows, checked at a few pixels of a grab.
 
+#include "pixels.h"
 #include "program.h"
 #include "desktop/groupboxstyle.h"
 #include "ui/paintbox.h"
@@ -170,13 +171,7 @@ void tst_rendering::groupboxframe()
     }
     const QImage expected = grabof(&theirs), shown = grabof(&ours);
     QCOMPARE(shown.size(), expected.size());
-    int worst = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QColor a = expected.pixelColor(x, y), b = shown.pixelColor(x, y);
-            worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
-        }
-    }
+    const int worst = comparepixels(expected, shown, 2).worst;
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel is off by %1").arg(worst)));
 }
 

@@ -90,10 +90,8 @@ private:
 
     QWidget *anycontrol() const
     {
-        const std::array<QWidget *, 10> controls{p_.Form1.aedit,  p_.Form1.Bedit,   p_.Form1.Cedit,    p_.Form1.xedit,
-                                                 p_.Form1.yedit,  p_.Form1.upbtn,   p_.Form1.downbtn,  p_.Form1.resetbtn,
-                                                 p_.Form1.gobtn,  p_.Form1.infobtn};
-        return controls[static_cast<std::size_t>(const_cast<Tsession *>(this)->pick(int(controls.size())))];
+        const auto &c = quotra::controls[static_cast<std::size_t>(const_cast<Tsession *>(this)->pick(int(quotra::controls.size())))];
+        return p_.Form1.widgetof(c.control);
     }
 
     QString randomtext()
