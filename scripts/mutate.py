@@ -45,11 +45,13 @@ MUTATIONS = [
     ("tabs taken as blanks", "interaction/conversion.cpp", "while (!rest.empty() && rest.front() == ' ')", "while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\\t'))", LOGIC),
     ("minus anywhere", "interaction/keyfilter.cpp", "if (key == '-' && view_.text(focused).empty())", "if (key == '-')", LOGIC),
     ("Enter from B skips C", "interaction/keyfilter.cpp", ": focused == Tcontrol::Bedit ? Tcontrol::Cedit", ": focused == Tcontrol::Bedit ? Tcontrol::gobtn", LOGIC),
-    ("empty B reported as empty C", "interaction/solveaction.cpp", "{Tcontrol::Bedit, 3},", "{Tcontrol::Bedit, 4},", LOGIC),
+    ("empty B reported as empty C", "interaction/solveaction.cpp", "{Tcontrol::Bedit, statusmessage::bmissing},", "{Tcontrol::Bedit, statusmessage::cmissing},", LOGIC),
     ("zero B sends the focus to A", "interaction/solveaction.cpp", "state_.A == 0 ? Tcontrol::aedit : Tcontrol::Bedit", "Tcontrol::aedit", LOGIC),
-    ("solution found in green", "interaction/solveaction.cpp", "status_.showstatus(9, clLime);", "status_.showstatus(9, clGreen);", LOGIC),
+    ("solution found in green", "interaction/solveaction.cpp", "showstatus(statusmessage::solutionfound, clLime);", "showstatus(statusmessage::solutionfound, clGreen);", LOGIC),
     ("reset leaves the focus on B", "interaction/editactions.cpp", "    view_.setactivecontrol(Tcontrol::aedit);\n}", "    view_.setactivecontrol(Tcontrol::Bedit);\n}", LOGIC),
     ("step stores x before y is checked", "interaction/editactions.cpp", "    const std::int32_t x = op(state_.x, state_.dx);\n    const std::int32_t y = op(state_.y, state_.dy);\n    state_.x = x;", "    const std::int32_t x = op(state_.x, state_.dx);\n    state_.x = x;\n    const std::int32_t y = op(state_.y, state_.dy);", LOGIC),
+    ("a step does not announce the new solution", "interaction/editactions.cpp", "    view_.announcestatus();\n", "", LOGIC),
+    ("solution not spoken with its message", "interaction/spokenstatus.cpp", "if (status_.statusindex() == statusmessage::solutionfound && state_.solutionshown)", "if (false)", LOGIC),
     ("status index 0 recorded", "interaction/statusline.cpp", "if (index != 0 && index <= statustexts.size()) {", "if (index <= statustexts.size()) {", LOGIC),
 
     # The windows: what is drawn, focus, keys, the error report, the limits.
@@ -60,7 +62,7 @@ MUTATIONS = [
     ("x label in blue", "ui/Unit1.cpp", "QStringLiteral(\"x\"), {16, 40, 15, 28}, clRed,", "QStringLiteral(\"x\"), {16, 40, 15, 28}, clBlue,", WINDOWS),
     ("arrows swapped", "ui/Unit1.cpp", "upbtn = picturebutton(GroupBox2, {200, 56, 41, 25}, Tarrowdirection::up);", "upbtn = picturebutton(GroupBox2, {200, 56, 41, 25}, Tarrowdirection::down);", WINDOWS),
     ("help text in red", "ui/Unit2.cpp", "p.setColor(QPalette::Text, qcolour(clMaroon));", "p.setColor(QPalette::Text, qcolour(clRed));", WINDOWS),
-    ("help text at 13 px", "ui/Unit2.cpp", "pixelfont(QStringLiteral(\"MS Serif\"), 17)", "pixelfont(QStringLiteral(\"MS Serif\"), 13)", WINDOWS),
+    ("help text at 13 px", "ui/Unit2.cpp", "pixelfont(seriffamily(), 17)", "pixelfont(seriffamily(), 13)", WINDOWS),
     ("status text at 13 px", "ui/paintbox.cpp", "painter.setFont(font());", "painter.setFont([f = font()]() mutable { f.setPixelSize(13); return f; }());", WINDOWS),
     ("centred by the width in place of the height", "ui/Unit1.cpp", "std::max(0, (screen.height() - outer.height()) / 2)", "std::max(0, (screen.width() - outer.height()) / 2)", WINDOWS),
     ("focus by code does not select", "ui/Unit1view.cpp", "w->setFocus(Qt::TabFocusReason);", "w->setFocus(Qt::OtherFocusReason);", WINDOWS),
@@ -76,11 +78,11 @@ MUTATIONS = [
     ("status name not announced", "ui/paintbox.cpp", "    emit announced(text);", "", WINDOWS),
 
     # What happens from outside: the command line, the environment, floods.
-    ("version without its number", "ui/commandline.cpp", "programname + QLatin1Char(' ') + QStringLiteral(QUOTRA_VERSION)", "programname", OUTSIDE),
-    ("session bus autolaunched", "ui/sessionbus.cpp", "    qputenv(\"DBUS_SESSION_BUS_ADDRESS\", \"disabled:\");", "", OUTSIDE),
-    ("destroyed window keeps the program", "ui/windowloss.cpp", "if (destroyed->window == mainwindow_->winId())", "if (destroyed->window == mainwindow_->winId() + 1)", OUTSIDE),
-    ("missing fonts not reported", "ui/main.cpp", "    quotra::reportmissingfonts();\n", "", OUTSIDE),
-    ("activation after an error box not asked again", "ui/errorreport.cpp", "            window->windowHandle()->requestActivate();", "            (void)window;", OUTSIDE),
+    ("version without its number", "desktop/commandline.cpp", "programname() + QLatin1Char(' ') + QStringLiteral(QUOTRA_VERSION)", "programname()", OUTSIDE),
+    ("session bus autolaunched", "desktop/linux/sessionbus.cpp", "    qputenv(\"DBUS_SESSION_BUS_ADDRESS\", \"disabled:\");", "", OUTSIDE),
+    ("destroyed window keeps the program", "desktop/linux/x11windowloss.cpp", "if (destroyed->window == mainwindow_->winId())", "if (destroyed->window == mainwindow_->winId() + 1)", OUTSIDE),
+    ("missing fonts not reported", "desktop/main.cpp", "    quotra::reportmissingfonts();\n", "", OUTSIDE),
+    ("activation after an error box not asked again", "ui/activationguard.cpp", "            guarded->windowHandle()->requestActivate();", "            (void)guarded;", OUTSIDE),
 ]
 
 # Faults that change nothing observable, and why.
