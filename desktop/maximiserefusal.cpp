@@ -1,6 +1,7 @@
 #include "desktop/maximiserefusal.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWindow>
 
 namespace quotra {
@@ -15,7 +16,10 @@ constexpr int patience = 20;
 
 } // namespace
 
-Tmaximiserefusal::Tmaximiserefusal(QWidget *window) : QObject(window), window_(window)
+Tmaximiserefusal::Tmaximiserefusal(QWidget *window)
+    : QObject(window), window_(window),
+      ownsize_(QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+               window->minimumSize() == window->maximumSize())
 {
     timer_.setInterval(tickms);
     connect(&timer_, &QTimer::timeout, this, &Tmaximiserefusal::tick);
@@ -30,8 +34,15 @@ bool Tmaximiserefusal::eventFilter(QObject *watched, QEvent *event)
         // The native window exists from the first showing on; its state
         // changes arrive as they are asked for, before the window system
         // answers them.
-        if (QWindow *handle = window_->windowHandle())
+        if (QWindow *handle = window_->windowHandle()) {
             connect(handle, &QWindow::windowStateChanged, this, &Tmaximiserefusal::requested, Qt::UniqueConnection);
+            // The widget keeps its fixed size limits; only the native window,
+            // which tells the compositor and bounds the sizes it accepts, has none.
+            if (ownsize_)
+                handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        }
+    } else if (event->type() == QEvent::Resize && ownsize_ && !(window_->windowState() & enlarged)) {
+        keepownsize();
     } else if (event->type() == QEvent::WindowStateChange && lifted_ && !(window_->windowState() & enlarged)) {
         // The window system's answer: restored.
         restorelimits();
@@ -47,11 +58,13 @@ void Tmaximiserefusal::requested(Qt::WindowState state)
         return;
     lifted_ = true;
     unanswered_ = 0;
+    timer_.start();
+    if (ownsize_)
+        return;
     minimum_ = window_->minimumSize();
     maximum_ = window_->maximumSize();
     window_->setMinimumSize(0, 0);
     window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    timer_.start();
 }
 
 void Tmaximiserefusal::tick()
@@ -76,8 +89,22 @@ void Tmaximiserefusal::restorelimits()
 {
     lifted_ = false;
     timer_.stop();
+    if (ownsize_) {
+        keepownsize();
+        return;
+    }
     window_->setMinimumSize(minimum_);
     window_->setMaximumSize(maximum_);
+}
+
+// The widget's own limits still hold its size: a resize within them goes back
+// to it. Queued, as the window system's resize is still being delivered.
+void Tmaximiserefusal::keepownsize()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (!(window_->windowState() & enlarged) && window_->size() != window_->minimumSize())
+            window_->resize(window_->minimumSize());
+    });
 }
 
 } // namespace quotra

@@ -63,6 +63,15 @@ shot maximised
 read -r x y w h <<<"$(region maximised "$face")"
 check "maximise on the main window leaves it running, at its size" eval 'alive && [ "$w x $h" = "559 x 423" ]'
 
+# weston's own binding maximises the window with the keyboard: the compositor
+# starts it, with no request from the program.
+xdotool key super+shift+m
+sleep 1.5
+shot compositormaximised
+read -r x y w h <<<"$(region compositormaximised "$face")"
+check "weston's maximise binding on the main window leaves it running, at its size" eval 'alive && [ "$w x $h" = "559 x 423" ]'
+read -r mx my mw mh <<<"$(region compositormaximised "$face")" # the compositor may have moved it
+
 xdotool mousemove $((mx + mw - 2)) $((my + mh - 2))
 sleep 0.2
 xdotool mousedown 1
@@ -101,6 +110,14 @@ sleep 1.5
 shot helpmaximised
 check "maximise on the help window leaves it running, at its place and size" \
   eval 'alive && [ "$(region helpmaximised "$paper")" = "$px $py $pw $ph" ]'
+xdotool key super+shift+m
+sleep 1.5
+shot helpcompositormaximised
+read -r x y w h <<<"$(region helpcompositormaximised "$paper")"
+check "weston's maximise binding on the help window leaves it running, at its size" \
+  eval 'alive && [ "$w x $h" = "$pw x $ph" ]'
+read -r px py pw ph <<<"$(region helpcompositormaximised "$paper")"
+hx=$((px - 20)); hy=$((py - 50))
 
 # A point of the main window's client area that the help window leaves free.
 target=
