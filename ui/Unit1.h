@@ -11,6 +11,7 @@
 #include <memory>
 
 class QGroupBox;
+class QInputMethodEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -93,6 +94,7 @@ private:
     void createcontrols();
     void bindevents();
     bool keypreview(QWidget *target, QKeyEvent *event);
+    bool inputmethodpreview(QWidget *target, QInputMethodEvent *event);
     void FormPaint();
 
     std::array<QWidget *, controls.size()> widgets_{}; // in the order of the controls table
@@ -100,6 +102,7 @@ private:
     Tinfoform *infoform_ = nullptr;
     Tfocusmemory focusmemory_;
     bool placed_ = false;
+    bool clearingcomposition_ = false; // inputmethodpreview's own event passes
 };
 
 } // namespace quotra

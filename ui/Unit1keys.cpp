@@ -5,8 +5,12 @@
 #include "ui/errorreport.h"
 #include "ui/inputedit.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -53,6 +57,17 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType())
         return keypreview(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::InputMethod && watched->isWidgetType())
+        return inputmethodpreview(static_cast<QWidget *>(watched), static_cast<QInputMethodEvent *>(event));
+    // A double click selects the field's whole number: Qt would select a word,
+    // which stops at the minus sign, and a copy of "-1" would carry "1". The
+    // release that follows makes the selection the X11 primary selection.
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (auto *field = qobject_cast<QLineEdit *>(watched)) {
+            field->selectAll();
+            return true;
+        }
+    }
     // Qt animates a mnemonic's click and delivers it 100 ms later, by when the
     // user may have moved on (opened the information window, say). The press
     // takes effect at once instead, and still leaves the focus where it was.
@@ -99,6 +114,30 @@ bool TForm1::keypreview(QWidget *target, QKeyEvent *event)
         }
     }
     return false;
+}
+
+// The input fields take no input method (Tinputedit), so the window system
+// sends them keys alone, which the key preview sees. Should text composed by an
+// input method reach a field all the same, it gets in only as a single
+// character the key filter would take from the keyboard; anything else leaves
+// the field as it was, without a half-composed text on display.
+bool TForm1::inputmethodpreview(QWidget *target, QInputMethodEvent *event)
+{
+    if (!isinputfield(controlof(target)) || clearingcomposition_)
+        return false;
+    const QString commit = event->commitString();
+    if (event->preeditString().isEmpty() && commit.size() == 1) {
+        const char16_t unicode = commit.front().unicode();
+        char key = unicode <= 0xff ? static_cast<char>(unicode) : '?';
+        runguarded([&] { actions_->FormKeyPress(key); });
+        if (key != 0)
+            return false;
+    }
+    QInputMethodEvent nothing;
+    clearingcomposition_ = true;
+    QCoreApplication::sendEvent(target, &nothing);
+    clearingcomposition_ = false;
+    return true;
 }
 
 } // namespace quotra

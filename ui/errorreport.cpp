@@ -16,12 +16,45 @@ QString errorreporttext(const QString &message)
     return message;
 }
 
+namespace {
+
+// Whether `text` holds a character that can turn the left-to-right sentence
+// around it: a strong right-to-left letter, a direction mark, or an explicit
+// embedding, override or isolate (or their end).
+bool canturnsentence(QStringView text)
+{
+    for (const char32_t u : text.toUcs4()) {
+        switch (QChar::direction(u)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            if (u == 0x200e) // the left-to-right mark, a strong letter of no width
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 QString conversionreporttext(const Tconversionerror &error)
 {
     const QString text = QString::fromStdString(error.input());
+    const bool isolated = canturnsentence(text);
     QString shown;
     shown.reserve(text.size() + 2);
-    shown += QChar(0x2068); // first strong isolate
+    if (isolated)
+        shown += QChar(0x2068); // first strong isolate
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x20)
@@ -33,7 +66,8 @@ QString conversionreporttext(const Tconversionerror &error)
         else
             shown += c;
     }
-    shown += QChar(0x2069); // pop directional isolate
+    if (isolated)
+        shown += QChar(0x2069); // pop directional isolate
     return QString::fromStdString(Tconversionerror::messagefor(shown.toStdString()));
 }
 

@@ -23,9 +23,10 @@ namespace quotra {
 
 // The error's text for a text that is not an integer, with the user's text shown
 // whole and as it can be read inside the sentence. Each control character is
-// shown by its visible picture (U+2400 for NUL, and so on), and the text sits
-// between directional isolates, so that direction marks pasted with it cannot
-// turn the sentence around it.
+// shown by its visible picture (U+2400 for NUL, and so on). A text that could
+// turn the sentence around it (right-to-left letters, direction marks) sits
+// between directional isolates; every other text stands in the sentence as it
+// is, so the message is the plain one, byte for byte.
 [[nodiscard]] QString conversionreporttext(const Tconversionerror &error);
 
 // Shows the report as a modal stop box and gives the focus back afterwards to

@@ -69,6 +69,12 @@ QValidator::State Tlengthlimit::validate(QString &input, int &pos) const
 Tinputedit::Tinputedit(int limit, QWidget *parent) : QLineEdit(parent), limit_(new Tlengthlimit(limit, this))
 {
     setValidator(limit_);
+    // What the field takes is digits and a leading minus, which every keyboard
+    // types as plain keys. An input method (dead keys, the compose key, IBus,
+    // Fcitx) would hand the field composed text that no key press carries,
+    // past the window's key filter; without one, the dead key is a key like any
+    // other, and the filter sees each character the user types.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
     // Qt may announce a text again when the limit puts the old text back; the
     // window must hear of real changes only.
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {

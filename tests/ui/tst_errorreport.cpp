@@ -67,7 +67,7 @@ void tst_errorreport::failedsolve_data()
     QTest::addColumn<QString>("C");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("lone minus") << "-" << "3" << "7" << "'\u2068-\u2069' is not a valid integer value.";
+    QTest::newRow("lone minus") << "-" << "3" << "7" << "'-' is not a valid integer value.";
     QTest::newRow("overflow in the walk") << "999999999" << "999999997" << "3" << "Integer overflow.";
 }
 
@@ -124,20 +124,28 @@ void tst_errorreport::refusedstep()
 void tst_errorreport::pastedtext_data()
 {
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("shown"); // the user's text as the box shows it, between the isolates
+    QTest::addColumn<QString>("shown"); // the user's text as the box shows it, between the quotes
 
+    QTest::newRow("a trailing blank") << QStringLiteral("12 ") << QStringLiteral("12 ");
     QTest::newRow("a NUL inside") << QString::fromUtf16(u"12\0 34", 6) << QStringLiteral("12\u2400 34");
     QTest::newRow("a NUL first") << QString::fromUtf16(u"\0 5", 3) << QStringLiteral("\u2400 5");
+    QTest::newRow("a line feed, as a line copied from a terminal ends") << QStringLiteral("42\n") << QStringLiteral("42\u240a");
     QTest::newRow("a tab and an escape") << QStringLiteral("1\t2\x1b") << QStringLiteral("1\u24092\u241b");
-    QTest::newRow("direction marks") << QStringLiteral("\u200f12\u200e3\u202e45") << QStringLiteral("\u200f12\u200e3\u202e45");
-    QTest::newRow("right-to-left letters") << QStringLiteral("\u05d0\u05d1") << QStringLiteral("\u05d0\u05d1");
+    QTest::newRow("DEL and a C1 control") << QStringLiteral("1\x7f" "2\u0085") << QStringLiteral("1\u24212\ufffd");
     QTest::newRow("markup") << QStringLiteral("<b>1</b>") << QStringLiteral("<b>1</b>");
     QTest::newRow("an emoji") << QString::fromUcs4(U"7\U0001F600") << QString::fromUcs4(U"7\U0001F600");
+    QTest::newRow("direction marks: isolated") << QStringLiteral("\u200f12\u200e3\u202e45")
+                                               << QStringLiteral("\u2068\u200f12\u200e3\u202e45\u2069");
+    QTest::newRow("a left-to-right mark alone: isolated") << QStringLiteral("1\u200e") << QStringLiteral("\u20681\u200e\u2069");
+    QTest::newRow("right-to-left letters: isolated") << QStringLiteral("\u05d0\u05d1") << QStringLiteral("\u2068\u05d0\u05d1\u2069");
+    QTest::newRow("Arabic letters: isolated") << QStringLiteral("5\u0627") << QStringLiteral("\u20685\u0627\u2069");
+    QTest::newRow("a right-to-left letter beyond 16 bits: isolated") << QString::fromUcs4(U"1\U00010800")
+                                                                     << QString::fromUcs4(U"\u20681\U00010800\u2069");
 }
 
 // Whatever was pasted, the box shows the whole text, each control character by
-// a visible stand-in, isolated so that the sentence still reads left to right,
-// as plain text; and the field keeps the text as pasted.
+// a visible stand-in, isolated only where it could turn the sentence, as plain
+// text; and the field keeps the text as pasted.
 void tst_errorreport::pastedtext()
 {
     QFETCH(QString, pasted);
@@ -154,7 +162,7 @@ void tst_errorreport::pastedtext()
     Tmessageboxanswer answer;
     QTest::keyClick(p.Form1.aedit, Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(!answer.text.isEmpty());
-    QCOMPARE(answer.text, "'\u2068" + shown + "\u2069' is not a valid integer value.");
+    QCOMPARE(answer.text, "'" + shown + "' is not a valid integer value.");
     QVERIFY2(!answer.text.isRightToLeft(), qPrintable(answer.text));
     QCOMPARE(answer.format, Qt::PlainText);
     QCOMPARE(p.Form1.aedit->text(), pasted);
