@@ -17,7 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dependencies from the binary's real lib
 # Qt loads its window-system plugins at run time, so no library need shows them.
 # On Debian the X11 plugin comes with libqt6gui6, which the binary needs anyway;
 # the Wayland plugin is a package of its own. The window's fonts look as
-# designed with Liberation.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation2")
+# designed with Liberation; FreeFont draws the pictures that stand for control
+# characters in an error message (Liberation has none).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation2, fonts-freefont-ttf")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -6,9 +6,9 @@
 #   bash scripts/setup.sh --build-only  only what building and running need
 set -euo pipefail
 
-# To run Quotra: Qt Widgets (with the X11 plugin) and the window's fonts; Qt's
-# Wayland plugin for Wayland sessions.
-run=(libqt6widgets6 fonts-liberation2 qt6-wayland)
+# To run Quotra: Qt Widgets (with the X11 plugin), the window's fonts and a font
+# with the pictures of control characters; Qt's Wayland plugin for Wayland sessions.
+run=(libqt6widgets6 fonts-liberation2 fonts-freefont-ttf qt6-wayland)
 # To build it: the compiler, CMake and Qt's development files; gzip for the
 # manual page.
 build=(cmake make g++ pkg-config qt6-base-dev gzip)
@@ -18,6 +18,7 @@ test=(
   clang ninja-build       # the second compiler and generator the test command builds with
   libbenchmark-dev        # Google Benchmark, for bench/
   xvfb xauth x11-utils xdotool  # an X server for the program without a display; xprop, xdotool
+  x11-xkb-utils x11-xserver-utils xclip  # keyboard layouts, monitors, and the X selections
   openbox dbus-x11        # a window manager, and the bus autolaunch that desktops without a session bus have
   weston                  # a Wayland compositor (it runs inside Xvfb, so xdotool reaches it)
   imagemagick python3     # screenshots of the real windows, and reading them

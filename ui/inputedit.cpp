@@ -1,5 +1,9 @@
 #include "ui/inputedit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include <algorithm>
 
 namespace quotra {
@@ -84,6 +88,15 @@ Tinputedit::Tinputedit(int limit, QWidget *parent) : QLineEdit(parent), limit_(n
         last_ = text;
         emit changed();
     });
+}
+
+void Tinputedit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    for (QAction *action : menu->actions())
+        action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void Tinputedit::settextfromcode(const QString &text)

@@ -38,6 +38,11 @@ public:
 signals:
     void changed();
 
+protected:
+    // Qt's own menu, without the shortcut labels beside its items: the window's
+    // key filter swallows Ctrl+V, Ctrl+C and the others in an input field.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     Tlengthlimit *limit_;
     QString last_;

@@ -28,6 +28,25 @@ check "Depends names the C library (from the binary)" grep -q 'libc6' <<<"$(fiel
 check "Depends names Qt Gui, which holds the X11 plugin" grep -q 'libqt6gui6' <<<"$(field Depends)"
 check "Recommends the Wayland plugin" grep -q 'qt6-wayland' <<<"$(field Recommends)"
 check "Recommends the fonts" grep -q 'fonts-liberation2' <<<"$(field Recommends)"
+
+# Every picture the error report shows for a control character (U+2400 to
+# U+241F, U+2421, and U+FFFD for the C1 controls) is in a font of a package the
+# package depends on or recommends: fontconfig is shown only those packages' fonts.
+fontpackages=$( (field Depends; echo ,; field Recommends) | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | grep '^fonts-' | sort -u)
+check "it brings fonts ($(echo $fontpackages))" test -n "$fontpackages"
+{
+  echo '<?xml version="1.0"?><fontconfig>'
+  for p in $fontpackages; do
+    dpkg -L "$p" 2>/dev/null | grep -E '\.(ttf|otf)$' | xargs -r -n1 dirname | sort -u | sed 's|.*|<dir>&</dir>|'
+  done
+  echo "<cachedir>$work/fontcache</cachedir></fontconfig>"
+} >"$work/fonts.conf"
+missingpictures=
+for code in $(seq $((0x2400)) $((0x241f))) $((0x2421)) $((0xfffd)); do
+  hex=$(printf '%x' "$code")
+  [ -n "$(FONTCONFIG_FILE=$work/fonts.conf fc-list ":charset=$hex" family)" ] || missingpictures="$missingpictures U+$hex"
+done
+check "those fonts draw every stand-in of a control character${missingpictures:+ (none draws$missingpictures)}" test -z "$missingpictures"
 check "the long description does not repeat the synopsis" test "$(field Description | sed -n 2p | sed 's/^ *//')" != "$(field Description | sed -n 1p)"
 
 # lintian prints one line per finding; E: and W: lines are errors and warnings.
