@@ -3,6 +3,8 @@
 
 #include <QClipboard>
 #include <QFileInfo>
+#include <QGlyphRun>
+#include <QTextLayout>
 
 using namespace quotra;
 
@@ -19,6 +21,7 @@ private slots:
     void refusedstep();
     void pastedtext_data();
     void pastedtext();
+    void standinsdrawn();
 };
 
 void tst_errorreport::reporttext_data()
@@ -166,6 +169,30 @@ void tst_errorreport::pastedtext()
     QVERIFY2(!answer.text.isRightToLeft(), qPrintable(answer.text));
     QCOMPARE(answer.format, Qt::PlainText);
     QCOMPARE(p.Form1.aedit->text(), pasted);
+}
+
+// Every stand-in the report can show is drawn by some installed font in the
+// message box's font, never as the empty box of a missing glyph (glyph 0).
+void tst_errorreport::standinsdrawn()
+{
+    QString pasted;
+    for (char16_t c = 0; c < 0x20; ++c)
+        pasted += QChar(c);
+    pasted += QChar(0x7f);
+    pasted += QChar(0x85);
+    const QString text = conversionreporttext(Tconversionerror(pasted.toStdString()));
+    QTextLayout layout(text, QApplication::font("QMessageBox"));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        for (const quint32 glyph : run.glyphIndexes()) {
+            QVERIFY2(glyph != 0, qPrintable(QStringLiteral("a missing glyph in %1 (%2)").arg(text, run.rawFont().familyName())));
+            ++glyphs;
+        }
+    }
+    QCOMPARE(glyphs, text.size());
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_errorreport)
