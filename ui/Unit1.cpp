@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 #include <array>
@@ -80,7 +81,7 @@ QToolButton *picturebutton(QWidget *parent, QRect geometry, Tarrowdirection dire
 {
     auto *b = new QToolButton(parent);
     b->setGeometry(geometry);
-    b->setIcon(QIcon(arrowpicture(direction))); // QIcon greys it when disabled
+    b->setIcon(arrowicon(direction));
     b->setIconSize(QSize(20, 10));
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::NoFocus);
@@ -244,15 +245,27 @@ void TForm1::returnfrominfo()
         setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// Centred on the whole primary screen by its outer size, the frame included,
+// with the frame's left and top edges never off the screen.
+void TForm1::centre()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect outer = frameGeometry();
+    const QPoint wanted(screen.left() + std::max(0, (screen.width() - outer.width()) / 2),
+                        screen.top() + std::max(0, (screen.height() - outer.height()) / 2));
+    if (outer.topLeft() != wanted)
+        move(wanted);
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
-    // Centred on the whole primary screen the first time it is shown.
+    // Centred the first time it is shown. The window manager's frame is known
+    // only once it has framed the window, by the first paint: the window is
+    // centred again then, by its real outer size.
     if (!placed_) {
         placed_ = true;
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QSize outer = frameGeometry().size();
-        move(screen.left() + std::max(0, (screen.width() - outer.width()) / 2),
-             screen.top() + std::max(0, (screen.height() - outer.height()) / 2));
+        centre();
+        framewatch_ = true;
         // The focus arrives in the first input field as the window is shown.
         // Qt activates the window only after its first paint on X11, so that
         // first activation, with its reset, is counted here already.
@@ -264,6 +277,10 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::paintEvent(QPaintEvent *)
 {
     FormPaint();
+    if (framewatch_) {
+        framewatch_ = false;
+        QTimer::singleShot(0, this, &TForm1::centre);
+    }
 }
 
 void TForm1::FormPaint()

@@ -96,12 +96,14 @@ private:
     bool keypreview(QWidget *target, QKeyEvent *event);
     bool inputmethodpreview(QWidget *target, QInputMethodEvent *event);
     void FormPaint();
+    void centre();
 
     std::array<QWidget *, controls.size()> widgets_{}; // in the order of the controls table
     std::unique_ptr<Tmainactions> actions_;
     Tinfoform *infoform_ = nullptr;
     Tfocusmemory focusmemory_;
     bool placed_ = false;
+    bool framewatch_ = false; // centred again once the frame is known
     bool clearingcomposition_ = false; // inputmethodpreview's own event passes
 };
 

@@ -7,9 +7,13 @@
 #include "ui/fonts.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace quotra {
 
@@ -61,7 +65,7 @@ void Tinfoform::open()
     if (first) {
         placed_ = true;
         resize(480, 477);
-        move(200, 65);
+        move(firstplace());
         createMemo1();
     }
     // The main window is its transient parent: the window system keeps it above
@@ -79,7 +83,24 @@ void Tinfoform::open()
         const QSize frame = frameGeometry().size() - size();
         if (!frame.isNull())
             resize(QSize(480, 477) - frame);
+        const QPoint place = firstplace();
+        if (frameGeometry().topLeft() != place)
+            move(place);
     }
+}
+
+// (200, 65) of the screen that holds the main window, moved left or up where
+// that screen's free area is too small, so that the whole title bar, its close
+// box at the right end included, stays on it.
+QPoint Tinfoform::firstplace() const
+{
+    const QScreen *screen = form1_ && form1_->screen() ? form1_->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QRect outer = frameGeometry();
+    const int titlebar = std::max(1, geometry().top() - outer.top());
+    const QPoint wanted = screen->geometry().topLeft() + QPoint(200, 65);
+    return {std::max(area.left(), std::min(wanted.x(), area.right() + 1 - outer.width())),
+            std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - titlebar))};
 }
 
 // The text control is made at the first opening, with its text and font: the

@@ -36,6 +36,7 @@ protected:
 private:
     void FormHide();
     void createMemo1();
+    [[nodiscard]] QPoint firstplace() const;
 
     TForm1 *form1_;
     bool placed_ = false;

@@ -29,4 +29,16 @@ QPixmap arrowpicture(Tarrowdirection direction)
     return QPixmap::fromImage(image);
 }
 
+QIcon arrowicon(Tarrowdirection direction)
+{
+    const QPixmap picture = arrowpicture(direction);
+    QIcon icon(picture);
+    for (const int ratio : {2, 3}) {
+        QPixmap enlarged = picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        enlarged.setDevicePixelRatio(ratio);
+        icon.addPixmap(enlarged);
+    }
+    return icon;
+}
+
 } // namespace quotra

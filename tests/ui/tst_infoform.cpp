@@ -35,6 +35,8 @@ private slots:
     void plainmnemonicopens();
     void otherwindowsdonotreset();
     void mainwindowhandedthekeyboardwhileopen();
+    void opensonthemainwindowsscreen_data();
+    void opensonthemainwindowsscreen();
 };
 
 void tst_infoform::opens()
@@ -189,6 +191,39 @@ void tst_infoform::mainwindowhandedthekeyboardwhileopen()
     QTest::keyClick(p.infoform.Memo1, Qt::Key_Escape);
     QTRY_COMPARE(p.fields(), QStringLiteral("||||"));
     QTRY_COMPARE(p.focus(), QStringLiteral("aedit"));
+}
+
+// With two monitors (the test command runs this on offscreen screens of
+// tests/ui/screens/twoscreens.json), the help window first opens at (200, 65)
+// of the monitor that holds the main window; on one too small for it, as far
+// up and left as keeps its whole title bar, close box included, on it.
+void tst_infoform::opensonthemainwindowsscreen_data()
+{
+    QTest::addColumn<QPoint>("mainwindow");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QPoint>("help");
+
+    QTest::newRow("main window on the first monitor") << QPoint(100, 100) << "left" << QPoint(200, 65);
+    QTest::newRow("main window on the second, smaller monitor") << QPoint(1300, 5) << "right" << QPoint(1280 + 160, 65);
+}
+
+void tst_infoform::opensonthemainwindowsscreen()
+{
+    QFETCH(QPoint, mainwindow);
+    QFETCH(QString, screen);
+    QFETCH(QPoint, help);
+    if (QGuiApplication::screens().size() < 2 || !placesitswindows())
+        QSKIP("needs two monitors whose windows the program places (the offscreen screens of twoscreens.json)");
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.Form1.move(mainwindow);
+    QTRY_COMPARE(p.Form1.screen()->name(), screen);
+    p.Form1.infobtn->click();
+    QVERIFY(waitactive(&p.infoform));
+    QCOMPARE(p.infoform.screen()->name(), screen);
+    QCOMPARE(p.infoform.frameGeometry().topLeft(), help);
+    QVERIFY(p.infoform.screen()->availableGeometry().contains(p.infoform.frameGeometry().topRight()));
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_infoform)

@@ -4,6 +4,8 @@
 #include "program.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QTestEventList>
 
 using namespace quotra;
@@ -66,6 +68,11 @@ private slots:
     void clickonpushbuttonfocusesit();
     void stepbuttonsneverfocus_data();
     void stepbuttonsneverfocus();
+    void inputmethodtext_data();
+    void inputmethodtext();
+    void doubleclickselectsthenumber_data();
+    void doubleclickselectsthenumber();
+    void contextmenunamesnoswallowedkey();
 };
 
 void tst_keyboard::keys_data()
@@ -347,5 +354,103 @@ void tst_keyboard::stepbuttonsneverfocus()
     QCOMPARE(p.focus(), QStringLiteral("Cedit"));
 }
 
+// The input fields take no input method, so composed text comes from the
+// window system as plain keys. Should an input method's text reach a field
+// all the same, only a single character the key filter takes gets in, and no
+// half-composed text stays on display.
+void tst_keyboard::inputmethodtext_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("a composed letter") << "" << "" << "\u00e9" << "";
+    QTest::newRow("a tilde from a dead key and space") << "" << "" << "~" << "";
+    QTest::newRow("a composed letter and a digit at once") << "" << "" << "\u00fc7" << "";
+    QTest::newRow("a full-width digit") << "" << "" << "\uff15" << "";
+    QTest::newRow("a digit") << "1" << "" << "7" << "17";
+    QTest::newRow("the leading minus") << "" << "" << "-" << "-";
+    QTest::newRow("a second minus") << "-" << "" << "-" << "-";
+    QTest::newRow("a composition under way") << "5" << "\u00b4" << "" << "5";
+}
+
+void tst_keyboard::inputmethodtext()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(QString, after);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    QVERIFY(!p.Form1.aedit->testAttribute(Qt::WA_InputMethodEnabled));
+    QTest::keyClicks(p.Form1.aedit, before);
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QCoreApplication::sendEvent(p.Form1.aedit, &event);
+    QCOMPARE(p.Form1.aedit->text(), after);
+    QCOMPARE(p.Form1.aedit->inputMethodQuery(Qt::ImSurroundingText).toString(), after);
+    // Nothing composed is left on display either: the field draws its text alone.
+    QCOMPARE(p.Form1.aedit->displayText(), after);
+}
+
+// A double click selects the whole number, its sign included, so that a copy
+// (and X11's selection, which a middle click pastes) carries "-1", not "1".
+void tst_keyboard::doubleclickselectsthenumber_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("A") << "aedit" << "-12";
+    QTest::newRow("C") << "Cedit" << "-7";
+    QTest::newRow("x") << "xedit" << "2";
+    QTest::newRow("y") << "yedit" << "-1";
+}
+
+void tst_keyboard::doubleclickselectsthenumber()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    if (field == QLatin1String("aedit") || field == QLatin1String("Cedit")) {
+        p.enter(field == QLatin1String("aedit") ? shown : "5", "3", field == QLatin1String("Cedit") ? shown : "7");
+    } else {
+        p.enter("5", "3", "7");
+        p.Form1.gobtn->click();
+    }
+    auto *edit = p.Form1.findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), shown);
+    // On the last digit, where Qt's word selection would take the digits alone.
+    QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint(edit->fontMetrics().horizontalAdvance(shown), edit->height() / 2));
+    QCOMPARE(edit->selectedText(), shown);
+}
+
+// The key filter swallows Ctrl+V, Ctrl+C, Ctrl+X, Ctrl+Z and Ctrl+A in the
+// input fields, so their menu keeps its items and names none of those keys.
+void tst_keyboard::contextmenunamesnoswallowedkey()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), p.Form1.aedit->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(p.Form1.aedit, &event);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QStringList items;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        items << action->text();
+        QVERIFY2(!action->text().contains('\t'), qPrintable(action->text()));
+        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+    }
+    QCOMPARE(items, QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+    menu->close();
+}
+
 QUOTRA_GUI_TEST_MAIN(tst_keyboard)
 #include "tst_keyboard.moc"
+

@@ -6,6 +6,9 @@
 #include "ui/paintbox.h"
 
 #include <QGroupBox>
+#include <QToolButton>
+
+#include <cmath>
 #include <QImage>
 #include <QStyleFactory>
 
@@ -38,6 +41,7 @@ private slots:
     void banner();
     void statuscolours();
     void arrows();
+    void arrowpixels();
     void resetbeforefirstpaint();
     void groupboxframe_data();
     void groupboxframe();
@@ -113,6 +117,37 @@ void tst_rendering::arrows()
         QVERIFY(contains(enabled, enabled.rect(), fuchsia));
         QVERIFY(contains(enabled, enabled.rect(), purple));
         QVERIFY(!contains(enabled, enabled.rect(), Qt::white)); // the white ground is transparent
+    }
+}
+
+// The arrows are drawn pixel for pixel at whole device pixel ratios (the test
+// command also runs this with QT_SCALE_FACTOR=2): every design pixel becomes a
+// square of ratio x ratio pixels of its own colour, so each colour is counted
+// ratio² times as often as in the 20 x 10 picture, with no blended edge.
+void tst_rendering::arrowpixels()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    const qreal ratio = p.Form1.devicePixelRatioF();
+    if (ratio != std::floor(ratio))
+        QSKIP("a fractional device pixel ratio: Qt smooths the arrows there");
+    p.enter("2", "3", "5");
+    p.Form1.gobtn->click();
+    const int square = int(ratio) * int(ratio);
+    const struct {
+        QColor colour;
+        int count; // in the 20 x 10 picture
+    } colours[] = {{QColor(255, 0, 0), 56}, {QColor(255, 0, 255), 8}, {QColor(128, 0, 128), 8}};
+    for (QToolButton *b : {p.Form1.upbtn, p.Form1.downbtn}) {
+        const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), b->size() * int(ratio));
+        for (const auto &[colour, count] : colours) {
+            int seen = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    seen += shown.pixelColor(x, y) == colour;
+            QCOMPARE(seen, count * square);
+        }
     }
 }
 
