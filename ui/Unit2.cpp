@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -78,15 +79,23 @@ void Tinfoform::open()
     raise();
     activateWindow();
     Memo1->setFocus(Qt::OtherFocusReason);
-    // 480 x 477 is the outer size; the frame is known only once shown.
     if (first) {
-        const QSize frame = frameGeometry().size() - size();
-        if (!frame.isNull())
-            resize(QSize(480, 477) - frame);
-        const QPoint place = firstplace();
-        if (frameGeometry().topLeft() != place)
-            move(place);
+        fitframe();
+        framewatch_ = true;
     }
+}
+
+// 480 x 477 and the first place are the outer window's, frame included. The
+// frame is known once the window manager has framed the window: right after
+// showing without one, by the first paint with one; it is fitted at both.
+void Tinfoform::fitframe()
+{
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isNull() && frameGeometry().size() != QSize(480, 477))
+        resize(QSize(480, 477) - frame);
+    const QPoint place = firstplace();
+    if (frameGeometry().topLeft() != place)
+        move(place);
 }
 
 // (200, 65) of the screen that holds the main window, moved left or up where
@@ -128,6 +137,10 @@ void Tinfoform::createMemo1()
 // The window's key preview: Esc hides it; every other key goes to the text.
 bool Tinfoform::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == this && event->type() == QEvent::Paint && framewatch_) {
+        framewatch_ = false;
+        QTimer::singleShot(0, this, &Tinfoform::fitframe);
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         hide();
         return true;

@@ -37,9 +37,11 @@ private:
     void FormHide();
     void createMemo1();
     [[nodiscard]] QPoint firstplace() const;
+    void fitframe();
 
     TForm1 *form1_;
     bool placed_ = false;
+    bool framewatch_ = false; // fitted again once the frame is known
 };
 
 } // namespace quotra
