@@ -17,7 +17,8 @@ import time
 SOLVER = (r"^(tst_checkedarith|tst_solveequation|tst_familywalk|tst_solverrandom|fuzz_solver_replay)$", "offscreen")
 LOGIC = (r"^(tst_conversion|tst_statusline|tst_solveaction|tst_editactions|tst_keyfilter|fuzz_conversion_replay|fuzz_interaction_replay)$", "offscreen")
 WINDOWS = (r"^tst_", "both")  # every GUI test is a tst_ too; on Xvfb only the gui label runs
-OUTSIDE = (r"^(environment|errorflood|windowclass|commandline)$", "both")
+OUTSIDE = (r"^(environment|errorflood|windowclass|commandline|realinput|smallscreen)$", "both")
+WAYLAND = (r"^wayland$", "offscreen")  # the check runs its own compositor
 
 # name, file, the line as it is, the line with the fault, tests
 MUTATIONS = [
@@ -77,12 +78,19 @@ MUTATIONS = [
     ("return from help not counted", "ui/focusmemory.cpp", "if (!windows_.contains(window) || window == last_)", "if (!windows_.contains(window) || window == last_ || last_)", WINDOWS),
     ("Esc does not close help", "ui/Unit2.cpp", "static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape", "static_cast<QKeyEvent *>(event)->key() == Qt::Key_F24", WINDOWS),
     ("status name not announced", "ui/paintbox.cpp", "    emit announced(text);", "", WINDOWS),
+    ("input fields take an input method", "ui/inputedit.cpp", "    setAttribute(Qt::WA_InputMethodEnabled, false);", "", WINDOWS),
+    ("double click selects a word", "ui/Unit1keys.cpp", "            field->selectAll();\n            return true;", "            (void)field;", WINDOWS),
+    ("menu keeps its shortcut labels", "ui/inputedit.cpp", "action->setText(action->text().section(QLatin1Char('\\t'), 0, 0));", "(void)action;", WINDOWS),
+    ("help window on the primary screen", "ui/Unit2.cpp", "screen->geometry().topLeft() + QPoint(200, 65)", "QPoint(200, 65)", WINDOWS),
+    ("arrows smoothed when enlarged", "ui/arrowpicture.cpp", "Qt::FastTransformation", "Qt::SmoothTransformation", WINDOWS),
 
     # What happens from outside: the command line, the environment, floods.
     ("version without its number", "desktop/commandline.cpp", "programname() + QLatin1Char(' ') + QStringLiteral(QUOTRA_VERSION)", "programname()", OUTSIDE),
     ("session bus autolaunched", "desktop/linux/sessionbus.cpp", "    qputenv(\"DBUS_SESSION_BUS_ADDRESS\", \"disabled:\");", "", OUTSIDE),
     ("destroyed window keeps the program", "desktop/linux/x11windowloss.cpp", "if (destroyed->window == mainwindow_->winId())", "if (destroyed->window == mainwindow_->winId() + 1)", OUTSIDE),
     ("missing fonts not reported", "desktop/main.cpp", "    quotra::reportmissingfonts();\n", "", OUTSIDE),
+    ("main window centred only before it is framed", "ui/Unit1.cpp", "        QTimer::singleShot(0, this, &TForm1::centre);", "", OUTSIDE),
+    ("a compositor's maximise not survived", "desktop/maximiserefusal.cpp", "                handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));", "                (void)handle;", WAYLAND),
     ("activation after an error box not asked again", "ui/activationguard.cpp", "            guarded->windowHandle()->requestActivate();", "            (void)guarded;", OUTSIDE),
 ]
 
