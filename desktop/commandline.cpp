@@ -1,5 +1,7 @@
 #include "desktop/commandline.h"
 
+#include "desktop/platform.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 
@@ -80,6 +82,7 @@ std::optional<int> answercommandline(int argc, char *argv[])
     const Tcommandline line = readcommandline(arguments);
     if (line.answer == Tcommandline::Tanswer::runwindows)
         return std::nullopt;
+    opencommandlineoutput();
     const QByteArray text = line.text.toLocal8Bit();
     std::FILE *out = line.answer == Tcommandline::Tanswer::refuse ? stderr : stdout;
     std::fputs(text.constData(), out);

@@ -20,6 +20,16 @@ void installfontsubstitutes();
 // applywindowdesign(): it resolves the program's default font.
 void reportmissingfonts();
 
+// The platform's widget style for the windows, and the light palette their
+// colours were chosen for, whatever the desktop's theme says. Before the fonts:
+// setting a style drops the fonts set for classes.
+void installplatformlook();
+
+// Makes standard output and standard error reach the terminal the program was
+// started from, before the command line's answer is printed. (A program of
+// Windows' GUI subsystem starts without them.)
+void opencommandlineoutput();
+
 // The guards the main window needs on this platform (on X11: its destruction
 // from outside ends the program). They live as long as the window.
 void guardmainwindow(QWidget &mainwindow);

@@ -1,7 +1,6 @@
 #include "desktop/startup.h"
 
 #include "desktop/commandline.h"
-#include "desktop/groupboxstyle.h"
 #include "desktop/maximiserefusal.h"
 #include "desktop/platform.h"
 #include "desktop/quotraicon.h"
@@ -11,8 +10,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,7 +73,7 @@ void nameapplication()
 void applywindowdesign()
 {
     installfontsubstitutes();
-    QApplication::setStyle(new Tgroupboxstyle);
+    installplatformlook();
     // The windows' own font is the program's default, so that a control that
     // lays out text before it gets its font (a line edit does, as it is made)
     // loads no font the windows never show. Message boxes and menus keep the
@@ -86,18 +83,6 @@ void applywindowdesign()
     QApplication::setFont(windowfont());
     QApplication::setFont(desktop, "QMessageBox");
     QApplication::setFont(desktop, "QMenu");
-    keepdesignedpalette();
-}
-
-void keepdesignedpalette()
-{
-    // The windows' text colours (black fields, blue, red, maroon) were chosen for
-    // light faces and white fields. A dark desktop palette would put them on dark
-    // backgrounds, unreadable, so the light palette of the design is used
-    // whatever the desktop's theme says.
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (fusion)
-        QApplication::setPalette(fusion->standardPalette());
 }
 
 Tprogramwindows::Tprogramwindows()

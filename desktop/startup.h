@@ -6,7 +6,7 @@
 //   preparebeforeqt     the platform's environment, before Qt     linux/platform.cpp
 //   openapplication     the QApplication, or one line: no display startup.cpp
 //   nameapplication     the names message boxes and docks show    startup.cpp
-//   applywindowdesign   fonts, group-box style, palette           startup.cpp, groupboxstyle.cpp
+//   applywindowdesign   fonts, style and palette                  startup.cpp, linux/platform.cpp
 //   reportmissingfonts  one line when no font can be drawn        linux/fontsetup.cpp
 //   Tprogramwindows     both windows, and their guards:           startup.cpp
 //                         the maximise refusal (every platform)   maximiserefusal.cpp
@@ -36,13 +36,9 @@ namespace quotra {
 void nameapplication();
 
 // The design's look, whatever the desktop's: its font names mapped to installed
-// fonts and the windows' font as the program's default, the group-box frame
-// drawn by code, and the light palette. Before any window.
+// fonts, the platform's style with the light palette the design was drawn
+// for, and the windows' font as the program's default. Before any window.
 void applywindowdesign();
-
-// Keeps the light palette the windows were designed with, under any desktop
-// theme (part of applywindowdesign).
-void keepdesignedpalette();
 
 // The two windows as the program runs them: the main window and the hidden
 // information window, created in that order; the main window shown and

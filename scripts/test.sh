@@ -8,7 +8,9 @@
 #   3. all of them in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   4. all of them in a Release build with GCC, and in a Debug build with clang
 #      and Ninja, so that the build types and compilers packagers use stay free
-#      of warnings.
+#      of warnings;
+#   5. the Windows build (scripts/build-windows.sh) and, under Wine, its tests,
+#      the real program driven by keys, and its installer (tests/windows/run.sh).
 # Every pass runs even when an earlier one failed; the summary at the end names
 # each pass's result, and the exit code is non-zero when any failed. Extra
 # arguments go to every ctest run, e.g. `bash scripts/test.sh -R tst_keyboard`.
@@ -46,6 +48,10 @@ pass "GUI tests on Wayland (weston)" bash "$root/scripts/weston.sh" ctest --pres
 pass "every test, built with AddressSanitizer and UndefinedBehaviorSanitizer" ctest --preset asan --parallel "$jobs" "$@"
 pass "every test, Release build with GCC" ctest --preset release --parallel "$jobs" "$@"
 pass "every test, Debug build with clang" ctest --preset clang --parallel "$jobs" "$@"
+# Windows: the cross build (Qt for Windows from its cache once built), then its
+# tests, the real program and the installer under Wine.
+pass "Windows build (MinGW-w64, static Qt)" bash "$root/scripts/build-windows.sh"
+pass "Windows build under Wine" bash "$root/tests/windows/run.sh"
 
 echo
 echo "test: summary"

@@ -23,9 +23,11 @@ bool installed(const QString &family)
     });
 }
 
-// The family a design name is drawn with: itself where it is installed, else
-// its substitute. Asking for the installed family at once spares fontconfig a
-// search and a fallback list for a name it does not have, for every size.
+} // namespace
+
+// Itself where it is installed, else the first of its substitutes that is.
+// Asking for the installed family at once spares fontconfig a search and a
+// fallback list for a name it does not have, for every size.
 QString installedfamily(const QString &family)
 {
     static QHash<QString, QString> resolved;
@@ -34,15 +36,14 @@ QString installedfamily(const QString &family)
         return *found;
     QString use = family;
     if (!installed(family)) {
-        const QString substitute = QFont::substitute(family);
-        if (installed(substitute))
-            use = substitute;
+        const QStringList substitutes = QFont::substitutes(family);
+        const auto first = std::find_if(substitutes.begin(), substitutes.end(), installed);
+        if (first != substitutes.end())
+            use = *first;
     }
     resolved.insert(family, use);
     return use;
 }
-
-} // namespace
 
 QFont pixelfont(const QString &family, int pixels, bool bold, bool italic)
 {

@@ -15,6 +15,10 @@ namespace quotra {
 [[nodiscard]] inline QString seriffamily() { return QStringLiteral("MS Serif"); }
 [[nodiscard]] inline QString bannerfamily() { return QStringLiteral("arial"); }
 
+// The family a design name is drawn with: itself, or the first of its
+// substitutes that is installed; the name itself when none is.
+[[nodiscard]] QString installedfamily(const QString &family);
+
 // A font whose character height is `pixels`, independent of the screen's dpi.
 [[nodiscard]] QFont pixelfont(const QString &family, int pixels, bool bold = false, bool italic = false);
 

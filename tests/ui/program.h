@@ -103,13 +103,24 @@ protected:
     }
 };
 
-// main() of a GUI test: Qt's offscreen platform unless the caller chose one
-// (the test command also runs these tests on a real X server).
+// The platform a GUI test runs on unless the caller chose one: Qt's offscreen
+// platform on Linux (the test command also runs these tests on a real X server
+// and on Wayland), Windows' own under Wine, where Qt is built without the
+// offscreen platform.
+#ifdef Q_OS_WIN
+inline void choosetestplatform() {}
+#else
+inline void choosetestplatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+#endif
+
 #define QUOTRA_GUI_TEST_MAIN(TestObject)                                                                               \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        choosetestplatform();                                                                                          \
         quotra::preparebeforeqt();                                                                                     \
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \

@@ -2,7 +2,9 @@
 
 #include "pixels.h"
 #include "program.h"
-#include "desktop/groupboxstyle.h"
+#ifdef Q_OS_LINUX
+#include "desktop/linux/groupboxstyle.h"
+#endif
 #include "ui/paintbox.h"
 
 #include <QGroupBox>
@@ -116,7 +118,15 @@ void tst_rendering::arrows()
         QVERIFY(contains(enabled, enabled.rect(), red));
         QVERIFY(contains(enabled, enabled.rect(), fuchsia));
         QVERIFY(contains(enabled, enabled.rect(), purple));
-        QVERIFY(!contains(enabled, enabled.rect(), Qt::white)); // the white ground is transparent
+        // The picture's ground is transparent: a corner of the arrow's box shows
+        // the button's face, as the face a few pixels to its left does.
+        QRect arrow;
+        for (int y = 0; y < enabled.height(); ++y)
+            for (int x = 0; x < enabled.width(); ++x)
+                if (const QColor c = enabled.pixelColor(x, y); c == red || c == fuchsia || c == purple)
+                    arrow |= QRect(x, y, 1, 1);
+        const QPoint corner = b == p.Form1.upbtn ? arrow.topLeft() : arrow.bottomLeft();
+        QCOMPARE(enabled.pixelColor(corner), enabled.pixelColor(corner - QPoint(4, 0)));
     }
 }
 
@@ -192,6 +202,10 @@ void tst_rendering::groupboxframe_data()
 
 void tst_rendering::groupboxframe()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("the group boxes' frame is drawn by code only where the style is Fusion's (Linux)");
+#else
+
     QFETCH(QSize, size);
     QFETCH(QString, caption);
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -208,6 +222,7 @@ void tst_rendering::groupboxframe()
     QCOMPARE(shown.size(), expected.size());
     const int worst = comparepixels(expected, shown, 2).worst;
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel is off by %1").arg(worst)));
+#endif
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_rendering)

@@ -11,20 +11,34 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 
-#include <fstream>
 #include <random>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <psapi.h>
+#else
+#include <fstream>
 #include <unistd.h>
+#endif
 
 using namespace quotra;
 
 namespace {
 
+// The program's resident memory: its working set on Windows.
 long residentkib()
 {
+#ifdef Q_OS_WIN
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return long(counters.WorkingSetSize / 1024);
+#else
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+#endif
 }
 
 // Presses OK on every error box as soon as it is up, and counts them.

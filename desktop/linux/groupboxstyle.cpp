@@ -1,4 +1,4 @@
-#include "desktop/groupboxstyle.h"
+#include "desktop/linux/groupboxstyle.h"
 
 #include <QGroupBox>
 #include <QPainter>

@@ -1,0 +1,65 @@
+// Windows' side of start-up: the console a command line is answered on, the
+// fonts the design names, and Windows' own style.
+
+#include "desktop/platform.h"
+
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStyle>
+
+#include <cstdio>
+
+#include <windows.h>
+
+namespace quotra {
+
+// Nothing in the environment needs changing before Qt starts on Windows.
+void preparebeforeqt() {}
+
+void opencommandlineoutput()
+{
+    // A program of the GUI subsystem has no console. Started from one (cmd,
+    // PowerShell), it writes to that console; started from Explorer or the
+    // Start menu there is none, and its output goes nowhere.
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::FILE *ignored = nullptr;
+        freopen_s(&ignored, "CONOUT$", "w", stdout);
+        freopen_s(&ignored, "CONOUT$", "w", stderr);
+    }
+}
+
+// Windows has the design's fonts under their TrueType names: "MS Sans Serif"
+// and "MS Serif" are bitmap fonts there, which do not scale to the sizes the
+// windows use. Where those are missing too (Wine has none of them), the
+// metric-compatible Liberation fonts stand in.
+void installfontsubstitutes()
+{
+    QFont::insertSubstitutions(sansseriffamily(), {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(seriffamily(), {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    QFont::insertSubstitutions(bannerfamily(), {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+}
+
+void reportmissingfonts()
+{
+    for (const QString &family : {sansseriffamily(), seriffamily(), bannerfamily()}) {
+        if (installedfamily(family) == family && !QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+            std::fprintf(stderr, "quotra: no font for %s is installed (%s); the windows are drawn with another one\n",
+                         family.toLocal8Bit().constData(), QFont::substitutes(family).join(QLatin1String(", ")).toLocal8Bit().constData());
+    }
+}
+
+// Windows' own style draws the standard controls as Windows users know them;
+// its standard palette is the light one the design's colours were chosen for.
+void installplatformlook()
+{
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+// Windows sends a close request when the main window is closed from outside,
+// which Qt handles.
+void guardmainwindow(QWidget &) {}
+
+} // namespace quotra

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Builds Quotra for 64-bit Windows on Debian 12, with Debian's packages alone:
+#   1. a static Qt for Windows, from Debian's own qt6-base source, built once
+#      into a cache folder outside the checkout and reused while the Qt version
+#      and the configure line stay the same;
+#   2. Quotra and its test programs, cross-built with MinGW-w64 (build-windows/);
+#   3. the portable zip and the installer (NSIS), in build-windows/.
+# Installs what it needs (through sudo when not root).
+#   bash scripts/build-windows.sh [--qt-only]
+# The cache is $QUOTRA_QT_CACHE, by default ~/.cache/quotra/ (or $XDG_CACHE_HOME/quotra/).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${QUOTRA_WINDOWS_BUILD_DIR:-$root/build-windows}
+cache=${QUOTRA_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quotra}
+jobs=$(nproc)
+
+say() { echo "build-windows: $*"; }
+fail() { echo "build-windows: $*" >&2; exit 1; }
+
+# What the build needs besides what scripts/setup.sh installs for Linux: the
+# cross compiler, NSIS, zip, and dpkg-dev to unpack Debian's Qt source.
+bash "$root/scripts/setup.sh" --build-only g++-mingw-w64-x86-64-posix nsis zip dpkg-dev ninja-build python3 \
+  libqt6widgets6 qt6-base-dev-tools || fail "could not install the packages it needs"
+
+# The Qt source apt has for the installed qt6-base-dev: the host tools (moc,
+# rcc, uic) of that same version build the Windows Qt.
+qtversion=$(dpkg-query -W -f='${source:Upstream-Version}' qt6-base-dev | sed 's/+.*//')
+qtconfigure=(
+  -release -static -static-runtime -platform linux-g++ -xplatform win32-g++
+  -nomake tests -nomake examples -no-opengl -no-dbus -no-icu -no-zstd -no-openssl -no-vulkan -no-freetype
+  -no-fontconfig -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-harfbuzz -no-feature-network -no-feature-sql
+  -no-feature-xml -no-feature-printsupport -no-feature-concurrent -no-feature-androiddeployqt
+  -no-feature-tabletevent -qt-host-path /usr
+)
+key=$(printf '%s\n' "$qtversion" "${qtconfigure[@]}" | sha256sum | cut -c1-12)
+qt=$cache/qt-$qtversion-mingw-static-$key
+
+if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+  say "Qt $qtversion for Windows from the cache: $qt"
+else
+  say "building Qt $qtversion for Windows into $qt (once; about 2,000 CPU-seconds)"
+  started=$(date +%s)
+  work=$cache/source-$qtversion
+  if [ ! -d "$work/qt6-base-$qtversion" ] && [ ! -d "$(ls -d "$work"/qt6-base-* 2>/dev/null | head -n 1)" ]; then
+    # apt fetches source packages only from deb-src entries: add one for the
+    # archive apt already uses, once.
+    if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+      list=/etc/apt/sources.list.d/quotra-deb-src.sources
+      sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+      sed -n '/^Types:/,$p' /etc/apt/sources.list.d/debian.sources | sed 's/^Types: deb$/Types: deb-src/' |
+        "${sudo[@]}" tee "$list" >/dev/null
+      "${sudo[@]}" apt-get update -q >/dev/null || fail "apt-get update failed"
+    fi
+    mkdir -p "$work"
+    # The source of the installed version, or the archive's own when that one is gone.
+    (cd "$work" && { apt-get source -q "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" ||
+                     apt-get source -q qt6-base; } >"$work/source.log" 2>&1) ||
+      fail "apt-get source qt6-base failed; see $work/source.log"
+  fi
+  source=$(ls -d "$work"/qt6-base-*/ | head -n 1)
+  rm -rf "$qt.build" "$qt"
+  mkdir -p "$qt.build"
+  (cd "$qt.build" && "$source/configure" -prefix "$qt" "${qtconfigure[@]}" -- \
+     -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" >"$qt.build/configure.log" 2>&1) ||
+    fail "Qt's configure failed; see $qt.build/configure.log"
+  (cd "$qt.build" && cmake --build . --parallel "$jobs" >"$qt.build/build.log" 2>&1) ||
+    fail "Qt's build failed; see $qt.build/build.log"
+  (cd "$qt.build" && cmake --install . >"$qt.build/install.log" 2>&1) || fail "Qt's install failed"
+  rm -rf "$qt.build"
+  say "Qt for Windows built in $(( $(date +%s) - started )) s"
+fi
+[ "${1:-}" = --qt-only ] && exit 0
+
+# The icon file, drawn by the icon code in a build for this machine.
+host=$build/host
+cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUOTRA_HARDEN=OFF >/dev/null ||
+  fail "configuring the build for this machine failed"
+cmake --build "$host" --target makeicons >/dev/null || fail "building makeicons failed"
+mkdir -p "$build"
+QT_QPA_PLATFORM=offscreen "$host/data/makeicons" --ico "$build/quotra.ico" || fail "makeicons --ico failed"
+
+# Quotra and its tests for Windows. CTest runs each test program through
+# tests/windows/wine.sh, under Wine.
+cross=$build/cross
+cmake -S "$root" -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOTRA_WERROR=ON -DBUILD_TESTING=ON \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+  -DQUOTRA_ICO="$build/quotra.ico" -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/wine.sh" \
+  >"$build/configure.log" 2>&1 || fail "configuring the Windows build failed; see $build/configure.log"
+cmake --build "$cross" --parallel "$jobs" >"$build/build.log" 2>&1 || fail "the Windows build failed; see $build/build.log"
+
+# What is handed out: the program stripped, with its licence and how to start it.
+version=$(sed -n 's/^project(Quotra VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+stage=$build/quotra-$version-windows-x64
+rm -rf "$stage"
+mkdir -p "$stage"
+x86_64-w64-mingw32-strip -o "$stage/quotra.exe" "$cross/desktop/quotra.exe"
+cp "$root/LICENSE" "$stage/LICENSE.txt"
+sed 's/$/\r/' "$root/data/windows/README.txt" >"$stage/README.txt"
+(cd "$build" && rm -f "$(basename "$stage").zip" && zip -q -r "$(basename "$stage").zip" "$(basename "$stage")") ||
+  fail "zip failed"
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$build/quotra.ico" -DOUTFILE="$build/quotra-$version-setup.exe" \
+  "$root/data/windows/installer.nsi" || fail "makensis failed"
+say "wrote $build/$(basename "$stage").zip and $build/quotra-$version-setup.exe"

@@ -1,0 +1,26 @@
+# Sourced by the Windows pass: a Wine prefix of its own on an X server of its
+# own, set up as the tests need it. startwine exports WINEPREFIX and DISPLAY;
+# stopwine ends this prefix's Wine processes and the X server.
+. "$(dirname "${BASH_SOURCE[0]}")/../system/lib.sh"
+
+startwine() {
+  startxserver 1280x1024 || return 1
+  wineprefixdir=$(mktemp -d)
+  export WINEPREFIX=$wineprefixdir/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wineboot -i >"$wineprefixdir/boot.log" 2>&1 || { echo "wineboot failed:" >&2; cat "$wineprefixdir/boot.log" >&2; return 1; }
+  # Windows 10, as the program's manifest names; a virtual desktop, which
+  # stands in for a window manager (without one every activation waits about
+  # two seconds); and Qt's messages on standard error, which a test reads.
+  wine winecfg /v win10 >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+  wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null 2>&1
+  wineserver -w
+}
+
+stopwine() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+  [ -n "${wineprefixdir:-}" ] && rm -rf "$wineprefixdir"
+  wineprefixdir=
+  stopxserver
+}

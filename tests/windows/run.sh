@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The Windows pass of the test command, after scripts/build-windows.sh: under
+# Wine, on an X server and Wine desktop of its own,
+#   1. every Qt Test program and fuzz replay of the cross build (CTest, one at
+#      a time: they share the Wine prefix);
+#   2. the real quotra.exe driven by real keys (check-program.sh);
+#   3. the installer: install, run, uninstall (check-installer.sh);
+# and, without Wine, the program's hardening (check-hardening.sh).
+#   bash tests/windows/run.sh [BUILD-WINDOWS-FOLDER]
+set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=${1:-$root/build-windows}
+bash "$root/scripts/setup.sh" --build-only wine wine64 xvfb xdotool xclip imagemagick python3 || exit 1
+. "$here/lib.sh"
+version=$(sed -n 's/^project(Quotra VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+trap stopwine EXIT
+
+status=0
+bash "$here/check-hardening.sh" "$build/cross/desktop/quotra.exe" || status=1
+startwine || exit 1
+(cd "$build/cross" && ctest --output-on-failure --timeout 240) || status=1
+bash "$here/check-program.sh" "$build/quotra-$version-windows-x64/quotra.exe" || status=1
+bash "$here/check-installer.sh" "$build/quotra-$version-setup.exe" "$version" || status=1
+exit "$status"
