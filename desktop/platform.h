@@ -3,7 +3,7 @@
 class QWidget;
 
 // What start-up asks of the platform it runs on. Each platform's folder
-// implements all of it (linux/platform.cpp), and only that platform's build
+// implements all of it (linux/, windows/), and only that platform's build
 // compiles the folder.
 
 namespace quotra {

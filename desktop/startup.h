@@ -1,16 +1,18 @@
 #pragma once
 
-// Quotra's start-up, in the order main() runs it:
+// Quotra's start-up, in the order main() runs it (PLATFORM: linux/ or windows/):
 //
-//   answercommandline   --help, --version, a wrong command line   commandline.cpp
-//   preparebeforeqt     the platform's environment, before Qt     linux/platform.cpp
+//   answercommandline   --help, --version, a wrong command line   commandline.cpp,
+//                         on the console it was started from      PLATFORM/platform.cpp
+//   preparebeforeqt     the platform's environment, before Qt     PLATFORM/platform.cpp
 //   openapplication     the QApplication, or one line: no display startup.cpp
 //   nameapplication     the names message boxes and docks show    startup.cpp
-//   applywindowdesign   fonts, style and palette                  startup.cpp, linux/platform.cpp
-//   reportmissingfonts  one line when no font can be drawn        linux/fontsetup.cpp
+//   applywindowdesign   font names, style and palette, fonts      startup.cpp, PLATFORM/platform.cpp
+//                                                                 (Linux: fontsetup.cpp, groupboxstyle.cpp)
+//   reportmissingfonts  one line when no font can be drawn        linux/fontsetup.cpp, windows/platform.cpp
 //   Tprogramwindows     both windows, and their guards:           startup.cpp
 //                         the maximise refusal (every platform)   maximiserefusal.cpp
-//                         guardmainwindow (X11 window loss)       linux/x11windowloss.cpp
+//                         guardmainwindow (X11's window loss)     linux/x11windowloss.cpp
 //                         the icon, after the first picture       quotraicon.cpp
 //   app->exec()
 
