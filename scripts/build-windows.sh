@@ -38,7 +38,7 @@ qt=$cache/qt-$qtversion-mingw-static-$key
 if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]; then
   say "Qt $qtversion for Windows from the cache: $qt"
 else
-  say "building Qt $qtversion for Windows into $qt (once; about 2,000 CPU-seconds)"
+  say "building Qt $qtversion for Windows into $qt (once: about 2,500 CPU-seconds, 20 minutes on 2 cores)"
   started=$(date +%s)
   work=$cache/source-$qtversion
   if [ ! -d "$work/qt6-base-$qtversion" ] && [ ! -d "$(ls -d "$work"/qt6-base-* 2>/dev/null | head -n 1)" ]; then
@@ -78,6 +78,7 @@ cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=
   fail "configuring the build for this machine failed"
 cmake --build "$host" --target makeicons >/dev/null || fail "building makeicons failed"
 mkdir -p "$build"
+. "$root/tests/system/lib.sh" # a runtime folder for Qt
 QT_QPA_PLATFORM=offscreen "$host/data/makeicons" --ico "$build/quotra.ico" || fail "makeicons --ico failed"
 
 # Quotra and its tests for Windows. CTest runs each test program through
