@@ -11,7 +11,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QUOTRA_WINDOWS_BUILD_DIR:-$root/build-windows}
-cache=${QUOTRA_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quotra}
+cache=${QUOTRA_QT_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/quotra}
 jobs=$(nproc)
 
 say() { echo "build-windows: $*"; }
