@@ -1,12 +1,11 @@
 #include "desktop/quotraicon.h"
 
-#include <QEvent>
+#include "ui/afterfirstpaint.h"
+
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
-#include <QWidget>
 
 namespace quotra {
 
@@ -62,34 +61,12 @@ QIcon quotraicon()
     return QIcon(new Ticonengine);
 }
 
-namespace {
-
 // The window icon is for the window manager's title bar and task list, not
 // part of the window's first picture; painting it (in four sizes, for X11)
 // waits until that picture is drawn.
-class Ticonafterfirstpaint : public QObject {
-public:
-    explicit Ticonafterfirstpaint(QWidget *window) : QObject(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                QGuiApplication::setWindowIcon(quotraicon());
-                deleteLater();
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
-
 void seticonafterfirstpaint(QWidget &window)
 {
-    new Ticonafterfirstpaint(&window);
+    afterfirstpaint(&window, [] { QGuiApplication::setWindowIcon(quotraicon()); });
 }
 
 } // namespace quotra

@@ -89,7 +89,7 @@ MUTATIONS = [
     ("session bus autolaunched", "desktop/linux/sessionbus.cpp", "    qputenv(\"DBUS_SESSION_BUS_ADDRESS\", \"disabled:\");", "", OUTSIDE),
     ("destroyed window keeps the program", "desktop/linux/x11windowloss.cpp", "if (destroyed->window == mainwindow_->winId())", "if (destroyed->window == mainwindow_->winId() + 1)", OUTSIDE),
     ("missing fonts not reported", "desktop/main.cpp", "    quotra::reportmissingfonts();\n", "", OUTSIDE),
-    ("main window centred only before it is framed", "ui/Unit1.cpp", "        QTimer::singleShot(0, this, &TForm1::centre);", "", OUTSIDE),
+    ("main window centred only before it is framed", "ui/Unit1.cpp", "        afterfirstpaint(this, [this] { centre(); });", "", OUTSIDE),
     ("a compositor's maximise not survived", "desktop/maximiserefusal.cpp", "                handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));", "                (void)handle;", WAYLAND),
     ("activation after an error box not asked again", "ui/activationguard.cpp", "            guarded->windowHandle()->requestActivate();", "            (void)guarded;", OUTSIDE),
 ]

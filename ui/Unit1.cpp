@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/Unit2.h"
+#include "ui/afterfirstpaint.h"
 #include "ui/arrowpicture.h"
 #include "ui/qcolour.h"
 #include "ui/errorreport.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 
 #include <array>
@@ -265,7 +265,7 @@ void TForm1::showEvent(QShowEvent *event)
     if (!placed_) {
         placed_ = true;
         centre();
-        framewatch_ = true;
+        afterfirstpaint(this, [this] { centre(); });
         // The focus arrives in the first input field as the window is shown.
         // Qt activates the window only after its first paint on X11, so that
         // first activation, with its reset, is counted here already.
@@ -277,10 +277,6 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::paintEvent(QPaintEvent *)
 {
     FormPaint();
-    if (framewatch_) {
-        framewatch_ = false;
-        QTimer::singleShot(0, this, &TForm1::centre);
-    }
 }
 
 void TForm1::FormPaint()

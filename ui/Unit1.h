@@ -103,7 +103,6 @@ private:
     Tinfoform *infoform_ = nullptr;
     Tfocusmemory focusmemory_;
     bool placed_ = false;
-    bool framewatch_ = false; // centred again once the frame is known
     bool clearingcomposition_ = false; // inputmethodpreview's own event passes
 };
 

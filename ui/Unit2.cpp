@@ -3,6 +3,7 @@
 #include "interaction/colour.h"
 #include "ui/Unit1.h"
 #include "ui/accessibility.h"
+#include "ui/afterfirstpaint.h"
 #include "ui/qcolour.h"
 #include "ui/fonts.h"
 
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -81,7 +81,7 @@ void Tinfoform::open()
     Memo1->setFocus(Qt::OtherFocusReason);
     if (first) {
         fitframe();
-        framewatch_ = true;
+        afterfirstpaint(this, [this] { fitframe(); });
     }
 }
 
@@ -137,10 +137,6 @@ void Tinfoform::createMemo1()
 // The window's key preview: Esc hides it; every other key goes to the text.
 bool Tinfoform::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this && event->type() == QEvent::Paint && framewatch_) {
-        framewatch_ = false;
-        QTimer::singleShot(0, this, &Tinfoform::fitframe);
-    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         hide();
         return true;

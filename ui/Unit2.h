@@ -41,7 +41,6 @@ private:
 
     TForm1 *form1_;
     bool placed_ = false;
-    bool framewatch_ = false; // fitted again once the frame is known
 };
 
 } // namespace quotra

@@ -1,7 +1,6 @@
 #include "ui/fonts.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QHash>
 
 #include <algorithm>

@@ -8,11 +8,11 @@
 #include "ui/paintbox.h"
 
 #include <QGroupBox>
+#include <QImage>
+#include <QStyleFactory>
 #include <QToolButton>
 
 #include <cmath>
-#include <QImage>
-#include <QStyleFactory>
 
 using namespace quotra;
 
@@ -205,7 +205,6 @@ void tst_rendering::groupboxframe()
 #ifndef Q_OS_LINUX
     QSKIP("the group boxes' frame is drawn by code only where the style is Fusion's (Linux)");
 #else
-
     QFETCH(QSize, size);
     QFETCH(QString, caption);
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
