@@ -274,10 +274,20 @@ void tst_soak::session()
     // a bare Qt program that shows 3000 boxes on weston grows by 4.4 MB. The
     // growth there follows the number of boxes, so it says nothing about this
     // program's own memory, which offscreen and X11 hold to the bound.
+    //
+    // Under Wine the working set steps by about 1,200 KiB now and then, whatever
+    // the program does: +0 or about +1,200 KiB over the same 3,000 events, the
+    // same over 10,000, +424 KiB over 20,000. The bound there leaves room for
+    // one such step.
+#ifdef Q_OS_WIN
+    constexpr long boundkib = 2048;
+#else
+    constexpr long boundkib = 1024;
+#endif
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         qInfo("resident memory not bounded on Wayland");
     else
-        QVERIFY2(grown <= 1024, "resident memory grew by more than 1 MB");
+        QVERIFY2(grown <= boundkib, qPrintable(QStringLiteral("resident memory grew by more than %1 KiB").arg(boundkib)));
 #endif
 }
 
