@@ -37,7 +37,9 @@ QString helptext()
                "  -v, --version  Print the version and exit.\n"
                "\n"
                "Qt's standard options are accepted as well, for example -platform NAME,\n"
-               "-display DISPLAY, -style NAME and -reverse.\n")
+               "-display DISPLAY and -style NAME, and so are Qt's environment variables\n"
+               "(DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...). On Linux\n"
+               "DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR tell whether a session bus is there.\n")
         .arg(programname());
 }
 

@@ -2,6 +2,10 @@
 
 class QWidget;
 
+namespace quotra {
+class Tinfoform;
+}
+
 // What start-up asks of the platform it runs on. Each platform's folder
 // implements all of it (linux/, windows/), and only that platform's build
 // compiles the folder.
@@ -30,8 +34,10 @@ void installplatformlook();
 // Windows' GUI subsystem starts without them.)
 void opencommandlineoutput();
 
-// The guards the main window needs on this platform (on X11: its destruction
-// from outside ends the program). They live as long as the window.
-void guardmainwindow(QWidget &mainwindow);
+// The guards the windows need on this platform (on X11: the main window's
+// destruction from outside ends the program, the help window's is a return
+// from it, and a frame the window manager adds late is passed on to the
+// windows placed by their frame). They live as long as the windows.
+void guardwindows(QWidget &mainwindow, Tinfoform &infoform);
 
 } // namespace quotra

@@ -79,6 +79,10 @@ void applywindowdesign()
     // loads no font the windows never show. Message boxes and menus keep the
     // desktop's font. (After the style, and the class fonts second: setting
     // the style or the default font drops them.)
+    // The windows are a fixed design, every position counted from the left: a
+    // right-to-left language or -reverse would mirror only the parts Qt lays
+    // out itself, and leave the rest where the design has it.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     const QFont desktop = QApplication::font();
     QApplication::setFont(windowfont());
     QApplication::setFont(desktop, "QMessageBox");
@@ -92,7 +96,7 @@ Tprogramwindows::Tprogramwindows()
     Form1.setinfoform(&infoform);
     new Tmaximiserefusal(&Form1);
     new Tmaximiserefusal(&infoform);
-    guardmainwindow(Form1);
+    guardwindows(Form1, infoform);
     seticonafterfirstpaint(Form1);
     Form1.show();
     Form1.activateWindow();

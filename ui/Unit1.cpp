@@ -1,11 +1,11 @@
 #include "ui/Unit1.h"
 
 #include "ui/Unit2.h"
-#include "ui/afterfirstpaint.h"
 #include "ui/arrowpicture.h"
 #include "ui/qcolour.h"
 #include "ui/errorreport.h"
 #include "ui/fonts.h"
+#include "ui/frameplacement.h"
 #include "ui/inputedit.h"
 #include "ui/paintbox.h"
 
@@ -250,22 +250,20 @@ void TForm1::returnfrominfo()
 void TForm1::centre()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect outer = frameGeometry();
+    const QRect outer = outerframe(this);
     const QPoint wanted(screen.left() + std::max(0, (screen.width() - outer.width()) / 2),
                         screen.top() + std::max(0, (screen.height() - outer.height()) / 2));
     if (outer.topLeft() != wanted)
-        move(wanted);
+        moveframe(this, wanted);
 }
 
 void TForm1::showEvent(QShowEvent *event)
 {
-    // Centred the first time it is shown. The window manager's frame is known
-    // only once it has framed the window, by the first paint: the window is
-    // centred again then, by its real outer size.
+    // Centred the first time it is shown, and again by its real outer size
+    // whenever the window manager's frame around it turns up or changes.
     if (!placed_) {
         placed_ = true;
-        centre();
-        afterfirstpaint(this, [this] { centre(); });
+        placebyframe(this, [this] { centre(); });
         // The focus arrives in the first input field as the window is shown.
         // Qt activates the window only after its first paint on X11, so that
         // first activation, with its reset, is counted here already.

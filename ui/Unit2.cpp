@@ -3,9 +3,9 @@
 #include "interaction/colour.h"
 #include "ui/Unit1.h"
 #include "ui/accessibility.h"
-#include "ui/afterfirstpaint.h"
 #include "ui/qcolour.h"
 #include "ui/fonts.h"
+#include "ui/frameplacement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -79,23 +79,21 @@ void Tinfoform::open()
     raise();
     activateWindow();
     Memo1->setFocus(Qt::OtherFocusReason);
-    if (first) {
-        fitframe();
-        afterfirstpaint(this, [this] { fitframe(); });
-    }
+    if (first)
+        placebyframe(this, [this] { fitframe(); });
 }
 
-// 480 x 477 and the first place are the outer window's, frame included. The
-// frame is known once the window manager has framed the window: right after
-// showing without one, by the first paint with one; it is fitted at both.
+// 480 x 477 and the first place are the outer window's, frame included, fitted
+// again whenever the window manager's frame turns up or changes until the
+// window is first hidden.
 void Tinfoform::fitframe()
 {
-    const QSize frame = frameGeometry().size() - size();
-    if (!frame.isNull() && frameGeometry().size() != QSize(480, 477))
+    const QSize frame = outerframe(this).size() - size();
+    if (!frame.isNull() && outerframe(this).size() != QSize(480, 477))
         resize(QSize(480, 477) - frame);
     const QPoint place = firstplace();
-    if (frameGeometry().topLeft() != place)
-        move(place);
+    if (outerframe(this).topLeft() != place)
+        moveframe(this, place);
 }
 
 // (200, 65) of the screen that holds the main window, moved left or up where
@@ -105,8 +103,8 @@ QPoint Tinfoform::firstplace() const
 {
     const QScreen *screen = form1_ && form1_->screen() ? form1_->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
-    const QRect outer = frameGeometry();
-    const int titlebar = std::max(1, geometry().top() - outer.top());
+    const QRect outer = outerframe(this);
+    const int titlebar = std::max(1, (windowHandle() ? windowHandle()->geometry() : geometry()).top() - outer.top());
     const QPoint wanted = screen->geometry().topLeft() + QPoint(200, 65);
     return {std::max(area.left(), std::min(wanted.x(), area.right() + 1 - outer.width())),
             std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - titlebar))};
@@ -161,6 +159,14 @@ void Tinfoform::FormHide()
 {
     if (form1_ && form1_->isVisible())
         form1_->returnfrominfo();
+}
+
+void Tinfoform::windowlost()
+{
+    // Hidden first, on the way every visit ends, so that the main window is
+    // no longer blocked; then Qt lets go of the native window that is gone.
+    hide();
+    destroy();
 }
 
 // A close request only hides the window; it lives as long as the program.

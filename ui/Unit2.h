@@ -24,6 +24,9 @@ public:
     explicit Tinfoform(TForm1 *form1);
 
     void open();
+    // The window system destroyed the window from outside: that is taken as a
+    // return from it, and the next opening makes the window anew.
+    void windowlost();
 
     // Made at the first opening.
     QPlainTextEdit *Memo1 = nullptr;

@@ -11,10 +11,10 @@ enum class Tarrowdirection { up, down };
 // in fuchsia and right edge in purple, on a background that is transparent.
 [[nodiscard]] QPixmap arrowpicture(Tarrowdirection direction);
 
-// The picture as a step button's icon: besides the picture itself, copies
-// enlarged pixel for pixel for screens of two and three device pixels to the
-// pixel, so that Qt never smooths its edges there. (QIcon greys the chosen
-// copy itself when the button is disabled.)
+// The picture as a step button's icon, enlarged pixel for pixel to the size
+// of the screen's device pixels whatever their ratio (1.25, 1.5, 2, ...), so
+// that its edges are never smoothed; greyed by the style when the button is
+// disabled.
 [[nodiscard]] QIcon arrowicon(Tarrowdirection direction);
 
 } // namespace quotra

@@ -1,11 +1,13 @@
 #include "ui/errorreport.h"
 
 #include "ui/activationguard.h"
+#include "ui/standins.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringDecoder>
 
 namespace quotra {
 
@@ -19,28 +21,14 @@ QString errorreporttext(const QString &message)
 namespace {
 
 // Whether `text` holds a character that can turn the left-to-right sentence
-// around it: a strong right-to-left letter, a direction mark, or an explicit
-// embedding, override or isolate (or their end).
+// around it: a strong right-to-left letter. (Direction marks, embeddings,
+// overrides and isolates never reach it: they are shown by their names.)
 bool canturnsentence(QStringView text)
 {
     for (const char32_t u : text.toUcs4()) {
-        switch (QChar::direction(u)) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirLRE:
-        case QChar::DirLRO:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirPDF:
-        case QChar::DirLRI:
-        case QChar::DirRLI:
-        case QChar::DirFSI:
-        case QChar::DirPDI:
+        const QChar::Direction direction = QChar::direction(u);
+        if (direction == QChar::DirR || direction == QChar::DirAL)
             return true;
-        default:
-            if (u == 0x200e) // the left-to-right mark, a strong letter of no width
-                return true;
-        }
     }
     return false;
 }
@@ -49,25 +37,17 @@ bool canturnsentence(QStringView text)
 
 QString conversionreporttext(const Tconversionerror &error)
 {
-    const QString text = QString::fromStdString(error.input());
-    const bool isolated = canturnsentence(text);
+    // A byte-order mark that starts the text is the user's too: Qt's decoder
+    // would drop it.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder(QByteArrayView(error.input().data(), static_cast<qsizetype>(error.input().size())));
     QString shown;
-    shown.reserve(text.size() + 2);
-    if (isolated)
-        shown += QChar(0x2068); // first strong isolate
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20)
-            shown += QChar(char16_t(0x2400 + u)); // the control pictures: NUL is U+2400
-        else if (u == 0x7f)
-            shown += QChar(char16_t(0x2421));
-        else if (u >= 0x80 && u < 0xa0)
-            shown += QChar(QChar::ReplacementCharacter); // C1 controls have no pictures
-        else
-            shown += c;
+    for (const char32_t u : text.toUcs4()) {
+        const QString standin = visiblestandin(u);
+        shown += standin.isEmpty() ? QString::fromUcs4(&u, 1) : standin;
     }
-    if (isolated)
-        shown += QChar(0x2069); // pop directional isolate
+    if (canturnsentence(shown))
+        shown = QChar(0x2068) + shown + QChar(0x2069); // first strong isolate .. pop directional isolate
     return QString::fromStdString(Tconversionerror::messagefor(shown.toStdString()));
 }
 

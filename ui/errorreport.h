@@ -22,11 +22,13 @@ namespace quotra {
 [[nodiscard]] QString programtitle(const QString &programfile);
 
 // The error's text for a text that is not an integer, with the user's text shown
-// whole and as it can be read inside the sentence. Each control character is
-// shown by its visible picture (U+2400 for NUL, and so on). A text that could
-// turn the sentence around it (right-to-left letters, direction marks) sits
-// between directional isolates; every other text stands in the sentence as it
-// is, so the message is the plain one, byte for byte.
+// whole and as it can be read inside the sentence. Each character that cannot
+// be seen as itself (a control, an invisible format character such as a
+// direction mark or a zero-width space) is shown by its visible stand-in
+// (ui/standins.h). A text with right-to-left letters, which could turn the
+// sentence around it, sits between directional isolates; every other text
+// stands in the sentence as it is, so the message is the plain one, byte for
+// byte.
 [[nodiscard]] QString conversionreporttext(const Tconversionerror &error);
 
 // Shows the report as a modal stop box and gives the focus back afterwards to

@@ -1,11 +1,13 @@
 // Linux's side of start-up: the session bus before Qt starts, Fusion's look,
-// and the X11 guard of the main window. Its fonts are in fontsetup.cpp.
+// and the X11 guards of the windows. Its fonts are in fontsetup.cpp.
 
 #include "desktop/platform.h"
 
 #include "desktop/linux/groupboxstyle.h"
 #include "desktop/linux/sessionbus.h"
+#include "desktop/linux/x11framewatch.h"
 #include "desktop/linux/x11windowloss.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -35,9 +37,11 @@ void installplatformlook()
 // A terminal's output reaches a Linux program as it is.
 void opencommandlineoutput() {}
 
-void guardmainwindow(QWidget &mainwindow)
+void guardwindows(QWidget &mainwindow, Tinfoform &infoform)
 {
-    new Tx11windowloss(&mainwindow);
+    new Tx11windowloss(&mainwindow, [] { QCoreApplication::quit(); }); // as closing it does
+    new Tx11windowloss(&infoform, [&infoform] { infoform.windowlost(); });
+    new Tx11framewatch(&mainwindow);
 }
 
 } // namespace quotra

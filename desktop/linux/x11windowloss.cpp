@@ -1,32 +1,16 @@
 #include "desktop/linux/x11windowloss.h"
 
-#include <QCoreApplication>
+#include "desktop/linux/x11events.h"
 
-#include <cstdint>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <utility>
 
 namespace quotra {
 
-namespace {
-
-// The start of every X event, and the whole of a DestroyNotify, as the X
-// protocol lays them out. The layout is the protocol's own and never changes,
-// so it is written here rather than taken from xcb's headers, which would make
-// libxcb's development package a build dependency for twelve bytes.
-struct Txevent {
-    std::uint8_t responsetype;
-};
-struct Tdestroynotify {
-    std::uint8_t responsetype;
-    std::uint8_t pad;
-    std::uint16_t sequence;
-    std::uint32_t event;
-    std::uint32_t window;
-};
-constexpr std::uint8_t destroynotify = 17;
-
-} // namespace
-
-Tx11windowloss::Tx11windowloss(QWidget *mainwindow) : QObject(mainwindow), mainwindow_(mainwindow)
+Tx11windowloss::Tx11windowloss(QWidget *window, std::function<void()> lost)
+    : QObject(window), window_(window), lost_(std::move(lost))
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -41,17 +25,12 @@ bool Tx11windowloss::nativeEventFilter(const QByteArray &eventtype, void *messag
 {
     // winId() would create a native window for a window that has none yet, in
     // the middle of another window's event: before its native window exists,
-    // the main window cannot have lost it.
-    if (eventtype != "xcb_generic_event_t" || !mainwindow_->testAttribute(Qt::WA_WState_Created))
+    // the window cannot have lost it.
+    if (eventtype != "xcb_generic_event_t" || !window_->testAttribute(Qt::WA_WState_Created))
         return false;
-    // Only the X server's own word counts: an event another client sent (with
-    // the high bit set) could be a forgery.
-    const auto *event = static_cast<const Txevent *>(message);
-    if (event->responsetype != destroynotify)
-        return false;
-    const auto *destroyed = static_cast<const Tdestroynotify *>(message);
-    if (destroyed->window == mainwindow_->winId())
-        QCoreApplication::quit(); // as closing the main window does
+    const std::uint32_t destroyed = x11::destroyedwindow(message);
+    if (destroyed != 0 && destroyed == window_->winId())
+        QTimer::singleShot(0, this, [this] { lost_(); });
     return false;
 }
 

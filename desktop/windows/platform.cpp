@@ -58,8 +58,8 @@ void installplatformlook()
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
-// Windows sends a close request when the main window is closed from outside,
-// which Qt handles.
-void guardmainwindow(QWidget &) {}
+// Windows sends a close request when a window is closed from outside, which
+// Qt handles, and a window's frame is known as soon as it is shown.
+void guardwindows(QWidget &, Tinfoform &) {}
 
 } // namespace quotra

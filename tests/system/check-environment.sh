@@ -4,6 +4,8 @@
 # checks that it behaves:
 #   - without a session bus it starts no process (none outlives it);
 #   - a main window destroyed from outside ends the program, as closing it does;
+#   - a help window destroyed from outside is a return from it: the main window
+#     takes keys again, "info" opens the help window anew, Alt+F4 still ends;
 #   - with no usable font it says so in one line on standard error.
 # It runs on an X server of its own (Xvfb): a bus that another program once
 # started on a shared display would be found and used again, and hide the fault.
@@ -17,7 +19,7 @@ wm=
 trap 'kill $wm 2>/dev/null; stopxserver; rm -rf "$work"' EXIT
 startxserver || exit 1
 openbox --sm-disable >/dev/null 2>&1 & wm=$!
-sleep 0.5
+waitforwm || { echo "FAILED: openbox did not start"; exit 1; }
 # start ENV...: the program in an environment of only what is named, as a
 # desktop's launcher without a session would start it; sets program and window.
 start() {
@@ -26,11 +28,8 @@ start() {
   program=$!
   window=$(findwindow "$program" Quotra)
 }
-# ended: whether the program has ended within two seconds.
-ended() {
-  for _ in $(seq 20); do kill -0 "$program" 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
+# ended: whether the program has ended (within ten seconds).
+ended() { waituntil 10 sh -c "! kill -0 $program 2>/dev/null"; }
 # What an autolaunched bus leaves: dbus-launch and the daemon it forks (a bus of
 # dbus-run-session or of the accessibility launcher runs without --fork).
 buses() { pgrep -f 'dbus-launch|dbus-daemon --fork' | sort; }
@@ -43,6 +42,29 @@ xdotool windowclose "$window" 2>/dev/null
 check "a main window destroyed from outside ends the program" ended
 kill "$program" 2>/dev/null; wait "$program" 2>/dev/null
 sleep 0.5
+# The help window destroyed from outside.
+start
+xdotool key --window "$window" alt+i
+info=$(findwindow "$program" info)
+check "the help window opens" test -n "$info"
+xdotool windowclose "$info" 2>/dev/null
+waituntil 10 sh -c "! xdotool search --onlyvisible --pid $program --name '^info\$' >/dev/null 2>&1"
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key alt+i
+info=$(findwindow "$program" info)
+check "after the help window was destroyed from outside, info opens it anew" test -n "$info"
+xdotool key Escape
+waituntil 10 sh -c "! xdotool search --onlyvisible --pid $program --name '^info\$' >/dev/null 2>&1"
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key alt+F4
+if ended; then
+  wait "$program"
+  check "and Alt+F4 ends the program, with exit code 0" test $? -eq 0
+else
+  check "and Alt+F4 ends the program" false
+  kill "$program" 2>/dev/null; wait "$program" 2>/dev/null
+fi
+
 left=$(comm -13 <(echo "$before") <(buses) | tr '\n' ' ')
 check "without a session bus no process outlives the program${left:+ (left: $left)}" test -z "$left"
 

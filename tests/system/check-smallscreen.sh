@@ -2,7 +2,11 @@
 # A screen smaller than the windows (640 x 400), with a window manager
 # (openbox) that frames them: the main window's frame, title bar included,
 # starts at the screen's left and top edges or within them, and the help
-# window's title bar with its close box is on the screen.
+# window's title bar with its close box is on the screen. The window manager
+# frames a window when it gets round to it, so each window has ten seconds to
+# get there; one that stays off the screen fails. (A busy window manager may
+# frame a window only after its first picture: on a loaded machine about one
+# run in fifty did so before the windows followed their frame.)
 #   bash tests/system/check-smallscreen.sh BINARY
 set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -11,30 +15,34 @@ work=$(mktemp -d)
 wm= program=
 trap 'kill $program $wm 2>/dev/null; stopxserver; rm -rf "$work"' EXIT
 startxserver 640x400 || exit 1
-openbox --sm-disable >/dev/null 2>&1 & wm=$!
-sleep 0.5
 
 # frame WINDOW: "left top right bottom" of the window's frame on the screen,
-# from its client area and the extents the window manager gives its frame.
+# from its client area and the extents the window manager gives its frame;
+# nothing before the window manager has framed it.
 frame() {
   local x y w h l r t b
   eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}
                                    /Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
-  read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
-  echo $((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))
+  read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')"
+  [ -n "$b" ] && echo $((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))
+}
+# onscreen WINDOW [RIGHT]: the window's frame starts on the screen (and ends
+# at or before RIGHT).
+onscreen() {
+  read -r left top right bottom <<<"$(frame "$1")"
+  [ -n "${bottom:-}" ] && [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "${2:-99999}" ]
 }
 
+openbox --sm-disable >/dev/null 2>&1 & wm=$!
+waitforwm || { echo "FAILED: openbox did not start"; exit 1; }
 QT_QPA_PLATFORM=xcb "$binary" >"$work/program.log" 2>&1 & program=$!
 main=$(findwindow "$program" Quotra)
 [ -n "$main" ] || { echo "FAILED: the main window did not appear"; exit 1; }
-sleep 1
-read -r left top right bottom <<<"$(frame "$main")"
-check "the main window's frame starts on the screen (at $left, $top)" test "$left" -ge 0 -a "$top" -ge 0
+waituntil 10 onscreen "$main"
+check "the main window's frame starts on the screen (at ${left:-?}, ${top:-?})" onscreen "$main"
 xdotool key alt+i
 info=$(findwindow "$program" info)
 [ -n "$info" ] || { echo "FAILED: the help window did not appear"; exit 1; }
-sleep 1
-read -r left top right bottom <<<"$(frame "$info")"
-check "the help window's title bar is on the screen (frame $left, $top to $right)" \
-  test "$left" -ge 0 -a "$top" -ge 0 -a "$right" -le 640
+waituntil 10 onscreen "$info" 640
+check "the help window's title bar is on the screen (frame ${left:-?}, ${top:-?} to ${right:-?})" onscreen "$info" 640
 exit "$failed"

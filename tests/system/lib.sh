@@ -71,6 +71,25 @@ findwindow() {
   return 1
 }
 
+# waituntil SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds, for at most SECONDS; fails if it never did. A check waits so for
+# what a window manager, a compositor or the program does in its own time:
+# on a busy machine that time has no bound worth guessing, only a limit.
+waituntil() {
+  local limit=$(($1 * 10)); shift
+  for _ in $(seq "$limit"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
+# waitforwm: waits (up to thirty seconds) until a window manager has taken the
+# X server's screen, as it says on the root window.
+waitforwm() {
+  waituntil 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+}
+
 # Qt wants a private runtime folder, and CI machines often have none.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR=$(mktemp -d)

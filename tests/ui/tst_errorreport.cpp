@@ -1,9 +1,11 @@
 #include "program.h"
 #include "ui/errorreport.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGlyphRun>
+#include <QLabel>
 #include <QTextLayout>
 
 using namespace quotra;
@@ -137,18 +139,31 @@ void tst_errorreport::pastedtext_data()
     QTest::newRow("DEL and a C1 control") << QStringLiteral("1\x7f" "2\u0085") << QStringLiteral("1\u24212\ufffd");
     QTest::newRow("markup") << QStringLiteral("<b>1</b>") << QStringLiteral("<b>1</b>");
     QTest::newRow("an emoji") << QString::fromUcs4(U"7\U0001F600") << QString::fromUcs4(U"7\U0001F600");
-    QTest::newRow("direction marks: isolated") << QStringLiteral("\u200f12\u200e3\u202e45")
-                                               << QStringLiteral("\u2068\u200f12\u200e3\u202e45\u2069");
-    QTest::newRow("a left-to-right mark alone: isolated") << QStringLiteral("1\u200e") << QStringLiteral("\u20681\u200e\u2069");
+    // Invisible format characters are named, so the text named is the text in
+    // the field; with nothing left that can turn the sentence, nothing is isolated.
+    QTest::newRow("a right-to-left override") << QStringLiteral("\u202e321") << QStringLiteral("\u2039RLO\u203a321");
+    QTest::newRow("a zero-width space") << QStringLiteral("1\u200b2") << QStringLiteral("1\u2039ZWSP\u203a2");
+    QTest::newRow("direction marks") << QStringLiteral("\u200f12\u200e3\u202e45")
+                                     << QStringLiteral("\u2039RLM\u203a12\u2039LRM\u203a3\u2039RLO\u203a45");
+    QTest::newRow("isolates, an embedding and its end") << QStringLiteral("\u20661\u2069\u202b2\u202c")
+                                                        << QStringLiteral("\u2039LRI\u203a1\u2039PDI\u203a\u2039RLE\u203a2\u2039PDF\u203a");
+    QTest::newRow("a byte-order mark first") << QStringLiteral("\ufeff42") << QStringLiteral("\u2039BOM\u203a42");
+    QTest::newRow("a soft hyphen and a word joiner") << QStringLiteral("1\u00ad2\u20603")
+                                                     << QStringLiteral("1\u2039SHY\u203a2\u2039WJ\u203a3");
+    QTest::newRow("a tag character beyond 16 bits, which has no short name")
+        << QString::fromUcs4(U"4\U000E0041") << QStringLiteral("4\u2039U+E0041\u203a");
     QTest::newRow("right-to-left letters: isolated") << QStringLiteral("\u05d0\u05d1") << QStringLiteral("\u2068\u05d0\u05d1\u2069");
     QTest::newRow("Arabic letters: isolated") << QStringLiteral("5\u0627") << QStringLiteral("\u20685\u0627\u2069");
     QTest::newRow("a right-to-left letter beyond 16 bits: isolated") << QString::fromUcs4(U"1\U00010800")
                                                                      << QString::fromUcs4(U"\u20681\U00010800\u2069");
+    QTest::newRow("right-to-left letters with a mark: isolated, the mark named")
+        << QStringLiteral("\u05d0\u200f1") << QStringLiteral("\u2068\u05d0\u2039RLM\u203a1\u2069");
 }
 
-// Whatever was pasted, the box shows the whole text, each control character by
-// a visible stand-in, isolated only where it could turn the sentence, as plain
-// text; and the field keeps the text as pasted.
+// Whatever was pasted, the box shows the whole text, each control or invisible
+// format character by a visible stand-in, isolated only where it could turn
+// the sentence, as plain text; a screen reader is given the same text; and the
+// field keeps the text as pasted.
 void tst_errorreport::pastedtext()
 {
     QFETCH(QString, pasted);
@@ -163,9 +178,16 @@ void tst_errorreport::pastedtext()
     QCOMPARE(p.Form1.aedit->text(), pasted);
 
     Tmessageboxanswer answer;
+    QString spoken;
+    answer.whileopen = [&spoken] {
+        auto *label = QApplication::activeModalWidget()->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (QAccessibleInterface *a = label ? QAccessible::queryAccessibleInterface(label) : nullptr)
+            spoken = a->text(QAccessible::Name);
+    };
     QTest::keyClick(p.Form1.aedit, Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(!answer.text.isEmpty());
     QCOMPARE(answer.text, "'" + shown + "' is not a valid integer value.");
+    QCOMPARE(spoken, answer.text);
     QVERIFY2(!answer.text.isRightToLeft(), qPrintable(answer.text));
     QCOMPARE(answer.format, Qt::PlainText);
     QCOMPARE(p.Form1.aedit->text(), pasted);
@@ -180,6 +202,7 @@ void tst_errorreport::standinsdrawn()
         pasted += QChar(c);
     pasted += QChar(0x7f);
     pasted += QChar(0x85);
+    pasted += QStringLiteral("\u202e\u200b\ufeff") + QString::fromUcs4(U"\U000E0041");
     const QString text = conversionreporttext(Tconversionerror(pasted.toStdString()));
     QTextLayout layout(text, QApplication::font("QMessageBox"));
     layout.beginLayout();

@@ -62,6 +62,8 @@ private slots:
     void typinglimit();
     void pastelimit_data();
     void pastelimit();
+    void editkeys_data();
+    void editkeys();
     void codewritesarenotlimited();
     void fulltypingkeepsthesolution();
     void clickintofieldselectsnothing();
@@ -241,6 +243,42 @@ void tst_keyboard::pastelimit()
     QGuiApplication::clipboard()->setText(clipboard);
     edit->paste();
     QCOMPARE(edit->text(), expected);
+}
+
+void tst_keyboard::editkeys_data()
+{
+    QTest::addColumn<QString>("start"); // A, all of it selected
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("clipboard"); // "12x" before the keys
+
+    QTest::newRow("shift+insert pastes, unfiltered as the menu's paste")
+        << "" << key(Qt::Key_Insert, Qt::ShiftModifier) << "12x" << "12x";
+    QTest::newRow("ctrl+insert copies") << "-7" << key(Qt::Key_Insert, Qt::ControlModifier) << "-7" << "-7";
+    QTest::newRow("shift+delete cuts") << "-7" << key(Qt::Key_Delete, Qt::ShiftModifier) << "" << "-7";
+    QTest::newRow("ctrl+v, ctrl+c and ctrl+x are swallowed")
+        << "-7" << key(Qt::Key_C, Qt::ControlModifier) + key(Qt::Key_X, Qt::ControlModifier) + key(Qt::Key_V, Qt::ControlModifier)
+        << "-7" << "12x";
+}
+
+// The edit keys that type no character are the platform's own and stay, as
+// the README and the manual page say; the Ctrl letters are swallowed.
+void tst_keyboard::editkeys()
+{
+    QFETCH(QString, start);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, expected);
+    QFETCH(QString, clipboard);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    QGuiApplication::clipboard()->setText(QStringLiteral("12x"));
+    p.Form1.aedit->setText(start);
+    p.Form1.aedit->setFocus(Qt::TabFocusReason);
+    p.Form1.aedit->selectAll();
+    events.simulate(p.Form1.aedit);
+    QCOMPARE(p.Form1.aedit->text(), expected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
 }
 
 // A reduced equation can be longer than the field's limit: it must be shown

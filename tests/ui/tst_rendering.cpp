@@ -44,6 +44,7 @@ private slots:
     void statuscolours();
     void arrows();
     void arrowpixels();
+    void arrowcolours();
     void resetbeforefirstpaint();
     void groupboxframe_data();
     void groupboxframe();
@@ -131,16 +132,17 @@ void tst_rendering::arrows()
 }
 
 // The arrows are drawn pixel for pixel at whole device pixel ratios (the test
-// command also runs this with QT_SCALE_FACTOR=2): every design pixel becomes a
-// square of ratio x ratio pixels of its own colour, so each colour is counted
-// ratio² times as often as in the 20 x 10 picture, with no blended edge.
+// command also runs this at QT_SCALE_FACTOR 2 and 3): every design pixel
+// becomes a square of ratio x ratio pixels of its own colour, so each colour
+// is counted ratio² times as often as in the 20 x 10 picture, with no blended
+// edge.
 void tst_rendering::arrowpixels()
 {
     Tprogram p;
     QVERIFY(p.ready());
     const qreal ratio = p.Form1.devicePixelRatioF();
     if (ratio != std::floor(ratio))
-        QSKIP("a fractional device pixel ratio: Qt smooths the arrows there");
+        QSKIP("a fractional device pixel ratio: design pixels cannot all be squares there (see arrowcolours)");
     p.enter("2", "3", "5");
     p.Form1.gobtn->click();
     const int square = int(ratio) * int(ratio);
@@ -157,6 +159,39 @@ void tst_rendering::arrowpixels()
                 for (int x = 0; x < shown.width(); ++x)
                     seen += shown.pixelColor(x, y) == colour;
             QCOMPARE(seen, count * square);
+        }
+    }
+}
+
+// At any device pixel ratio, whole or not (the test command runs this at
+// QT_SCALE_FACTOR 1.25, 1.5, 1.75, 2 and 3), every device pixel of an arrow's
+// picture is one of its own colours or the button's face behind its
+// transparent ground: nothing is smoothed into a blend.
+void tst_rendering::arrowcolours()
+{
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.enter("2", "3", "5");
+    p.Form1.gobtn->click();
+    const QList<QColor> design{QColor(255, 0, 0), QColor(255, 0, 255), QColor(128, 0, 128)};
+    for (QToolButton *b : {p.Form1.upbtn, p.Form1.downbtn}) {
+        const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRect picture; // the arrow's outline and inside
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (design.contains(shown.pixelColor(x, y)))
+                    picture |= QRect(x, y, 1, 1);
+        QVERIFY(!picture.isEmpty());
+        for (int y = picture.top(); y <= picture.bottom(); ++y) {
+            // The face is shaded from top to bottom, so a row's face is the
+            // colour just left of the picture on that row.
+            const QColor face = shown.pixelColor(picture.left() - 1, y);
+            for (int x = picture.left(); x <= picture.right(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                QVERIFY2(design.contains(c) || c == face,
+                         qPrintable(QStringLiteral("%1 at (%2, %3) at a device pixel ratio of %4")
+                                        .arg(c.name()).arg(x).arg(y).arg(b->devicePixelRatioF())));
+            }
         }
     }
 }
