@@ -12,8 +12,9 @@ class Tinfoform;
 
 namespace quotra {
 
-// Before QApplication exists: what the process environment must say before Qt
-// reads it (on Linux: no session bus started just for Quotra).
+// Before QApplication exists: what the process must settle before Qt starts
+// (on Linux: no session bus started just for Quotra; on Windows: the named
+// mutex by which the installer sees that Quotra runs).
 void preparebeforeqt();
 
 // Maps the font names of the design ("MS Sans Serif", "MS Serif", "arial") to

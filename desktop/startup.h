@@ -5,6 +5,7 @@
 //   answercommandline   --help, --version, a wrong command line   commandline.cpp,
 //                         on the console it was started from      PLATFORM/platform.cpp
 //   preparebeforeqt     the platform's environment, before Qt     PLATFORM/platform.cpp
+//                         (Windows: the mutex the installer sees)
 //   openapplication     the QApplication, or one line: no display startup.cpp
 //   nameapplication     the names message boxes and docks show    startup.cpp
 //   applywindowdesign   font names, style and palette, fonts      startup.cpp, PLATFORM/platform.cpp

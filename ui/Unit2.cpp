@@ -97,8 +97,10 @@ void Tinfoform::fitframe()
 }
 
 // (200, 65) of the screen that holds the main window, moved left or up where
-// that screen's free area is too small, so that the whole title bar, its close
-// box at the right end included, stays on it.
+// that screen's free area is too small: up until the whole window is on it
+// where it can be (a small screen, or a large one at a high scale, as 192 dots
+// per inch make of 1280 x 1024), and otherwise so far that the whole title bar,
+// its close box at the right end included, stays on it.
 QPoint Tinfoform::firstplace() const
 {
     const QScreen *screen = form1_ && form1_->screen() ? form1_->screen() : QGuiApplication::primaryScreen();
@@ -107,7 +109,7 @@ QPoint Tinfoform::firstplace() const
     const int titlebar = std::max(1, (windowHandle() ? windowHandle()->geometry() : geometry()).top() - outer.top());
     const QPoint wanted = screen->geometry().topLeft() + QPoint(200, 65);
     return {std::max(area.left(), std::min(wanted.x(), area.right() + 1 - outer.width())),
-            std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - titlebar))};
+            std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - (outer.height() <= area.height() ? outer.height() : titlebar)))};
 }
 
 // The text control is made at the first opening, with its text and font: the

@@ -16,8 +16,13 @@
 
 namespace quotra {
 
-// Nothing in the environment needs changing before Qt starts on Windows.
-void preparebeforeqt() {}
+// The installer and the uninstaller look for this mutex: while it exists they
+// change nothing, since a running program's file cannot be replaced or
+// removed. The process holds it until it ends, and Windows lets go of it then.
+void preparebeforeqt()
+{
+    CreateMutexW(nullptr, FALSE, L"QuotraRunning");
+}
 
 void opencommandlineoutput()
 {

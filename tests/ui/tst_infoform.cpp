@@ -37,6 +37,7 @@ private slots:
     void mainwindowhandedthekeyboardwhileopen();
     void opensonthemainwindowsscreen_data();
     void opensonthemainwindowsscreen();
+    void fitsthescreen();
 };
 
 void tst_infoform::opens()
@@ -224,6 +225,30 @@ void tst_infoform::opensonthemainwindowsscreen()
     QCOMPARE(p.infoform.screen()->name(), screen);
     QCOMPARE(p.infoform.frameGeometry().topLeft(), help);
     QVERIFY(p.infoform.screen()->availableGeometry().contains(p.infoform.frameGeometry().topRight()));
+}
+
+// Wherever the help window fits on the screen, it opens whole on it; where it
+// cannot, its title bar is on it. The test command runs this on a screen the
+// window fits on only when moved up (1280 x 1024 at a scale of 2, as 192 dots
+// per inch make it on Windows).
+void tst_infoform::fitsthescreen()
+{
+    if (!placesitswindows())
+        QSKIP("the compositor places the windows");
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.Form1.infobtn->click();
+    QVERIFY(waitactive(&p.infoform));
+    const QRect area = p.infoform.screen()->availableGeometry();
+    QTRY_COMPARE(p.infoform.frameGeometry().size(), QSize(480, 477));
+    const QRect outer = p.infoform.frameGeometry();
+    if (outer.height() <= area.height())
+        QTRY_VERIFY2(area.contains(p.infoform.frameGeometry()),
+                     qPrintable(QStringLiteral("frame at %1, %2 on a free area of %3 x %4")
+                                    .arg(p.infoform.frameGeometry().x()).arg(p.infoform.frameGeometry().y())
+                                    .arg(area.width()).arg(area.height())));
+    else
+        QVERIFY(area.contains(outer.topLeft()) && area.contains(outer.topRight()));
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_infoform)
