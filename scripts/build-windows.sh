@@ -7,7 +7,8 @@
 #   3. the portable zip and the installer (NSIS), in build-windows/.
 # Installs what it needs (through sudo when not root).
 #   bash scripts/build-windows.sh [--qt-only]
-# The cache is $QUOTRA_QT_CACHE, by default ~/.cache/quotra/ (or $XDG_CACHE_HOME/quotra/).
+# The cache is $QUOTRA_QT_CACHE, by default ~/.cache/quotra/ (or $XDG_CACHE_HOME/quotra/);
+# builds of two checkouts at once take turns at it (flock on its file "lock").
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QUOTRA_WINDOWS_BUILD_DIR:-$root/build-windows}
@@ -35,6 +36,14 @@ qtconfigure=(
 key=$(printf '%s\n' "$qtversion" "${qtconfigure[@]}" | sha256sum | cut -c1-12)
 qt=$cache/qt-$qtversion-mingw-static-$key
 
+# One build of Qt into the cache at a time: a second checkout's build waits
+# for the first, then finds its Qt there.
+mkdir -p "$cache"
+exec 9>"$cache/lock"
+if ! flock -n 9; then
+  say "waiting for another build that is using $cache"
+  flock 9
+fi
 if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]; then
   say "Qt $qtversion for Windows from the cache: $qt"
 else
@@ -70,6 +79,7 @@ else
   rm -rf "$qt.build"
   say "Qt for Windows built in $(( $(date +%s) - started )) s"
 fi
+exec 9>&- # the rest is this checkout's own
 [ "${1:-}" = --qt-only ] && exit 0
 
 # The icon file, drawn by the icon code in a build for this machine.

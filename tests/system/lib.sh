@@ -76,8 +76,8 @@ findwindow() {
 # what a window manager, a compositor or the program does in its own time:
 # on a busy machine that time has no bound worth guessing, only a limit.
 waituntil() {
-  local limit=$(($1 * 10)); shift
-  for _ in $(seq "$limit"); do
+  local end=$((SECONDS + $1)); shift
+  while [ "$SECONDS" -lt "$end" ]; do
     "$@" && return 0
     sleep 0.1
   done

@@ -24,3 +24,18 @@ stopwine() {
   wineprefixdir=
   stopxserver
 }
+
+# waitformainwindow WORKFOLDER: waits (up to ten seconds) until Quotra's main
+# window shows on the Wine desktop, read from screenshots by its face colour
+# in Windows' own palette; sets cx, cy, cw and ch to the region of that face
+# (the client area and the frame around it).
+waitformainwindow() {
+  local face=245,245,245
+  for _ in $(seq 50); do
+    sleep 0.2
+    import -depth 8 -window root "ppm:$1/start.ppm" 2>/dev/null || continue
+    read -r cx cy cw ch <<<"$(python3 "$(dirname "${BASH_SOURCE[0]}")/../system/screenregion.py" region "$1/start.ppm" "$face")"
+    [ "${cw:-0}" -ge 540 ] && [ "${ch:-0}" -ge 380 ] && return 0
+  done
+  return 1
+}

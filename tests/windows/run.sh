@@ -4,7 +4,9 @@
 #   1. every Qt Test program and fuzz replay of the cross build (CTest, one at
 #      a time: they share the Wine prefix);
 #   2. the real quotra.exe driven by real keys (check-program.sh);
-#   3. the installer: install, run, uninstall (check-installer.sh);
+#   3. the installer: install, run, uninstall, and both refused while the
+#      program runs (check-installer.sh);
+#   4. two builds at once taking turns at the Qt cache (check-cachelock.sh);
 # and, without Wine, the program's hardening (check-hardening.sh).
 #   bash tests/windows/run.sh [BUILD-WINDOWS-FOLDER]
 set -uo pipefail
@@ -22,4 +24,5 @@ startwine || exit 1
 (cd "$build/cross" && ctest --output-on-failure --timeout 240) || status=1
 bash "$here/check-program.sh" "$build/quotra-$version-windows-x64/quotra.exe" || status=1
 bash "$here/check-installer.sh" "$build/quotra-$version-setup.exe" "$version" || status=1
+bash "$here/check-cachelock.sh" || status=1
 exit "$status"
