@@ -21,4 +21,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dependencies from the binary's real lib
 # characters in an error message (Liberation has none).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation2, fonts-freefont-ttf")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/packagecheck.cmake)
 include(CPack)

@@ -4,6 +4,7 @@
 # present it installs nothing.
 #   bash scripts/setup.sh               what building, running and every test need
 #   bash scripts/setup.sh --build-only  only what building and running need
+#   bash scripts/setup.sh --package     that, and what the Debian package needs
 set -euo pipefail
 
 # To run Quotra: Qt Widgets (with the X11 plugin), the window's fonts and a font
@@ -12,6 +13,9 @@ run=(libqt6widgets6 fonts-liberation2 fonts-freefont-ttf qt6-wayland)
 # To build it: the compiler, CMake and Qt's development files; gzip for the
 # manual page.
 build=(cmake make g++ pkg-config qt6-base-dev gzip)
+# To make the Debian package (cpack -G DEB): dpkg-shlibdeps and file, with
+# which CPack reads the binary's library needs.
+package=(dpkg-dev file)
 # Only for the tests and the other scripts.
 test=(
   libasan8 libubsan1      # the sanitizer build
@@ -33,7 +37,11 @@ test=(
 packages=("${run[@]}" "${build[@]}")
 if [ "${1:-}" = --build-only ]; then
   shift
+elif [ "${1:-}" = --package ]; then
+  shift
+  packages+=("${package[@]}")
 else
+  packages+=("${package[@]}")
   packages+=("${test[@]}")
 fi
 packages+=("$@")
