@@ -9,7 +9,9 @@
 #   4. all of them in a Release build with GCC, and in a Debug build with clang
 #      and Ninja, so that the build types and compilers packagers use stay free
 #      of warnings;
-#   5. the Windows build (scripts/build-windows.sh) and, under Wine, its tests,
+#   5. the README's package recipe in a bare Debian 12 tree made by debootstrap
+#      (tests/system/check-baredebian.sh);
+#   6. the Windows build (scripts/build-windows.sh) and, under Wine, its tests,
 #      the real program driven by keys, and its installer (tests/windows/run.sh).
 # Every pass runs even when an earlier one failed; the summary at the end names
 # each pass's result, and the exit code is non-zero when any failed. Extra
@@ -48,6 +50,8 @@ pass "GUI tests on Wayland (weston)" bash "$root/scripts/weston.sh" ctest --pres
 pass "every test, built with AddressSanitizer and UndefinedBehaviorSanitizer" ctest --preset asan --parallel "$jobs" "$@"
 pass "every test, Release build with GCC" ctest --preset release --parallel "$jobs" "$@"
 pass "every test, Debug build with clang" ctest --preset clang --parallel "$jobs" "$@"
+# The README's package recipe as a newcomer meets it: a bare Debian 12 tree.
+pass "the package recipe on a bare Debian 12 (debootstrap)" bash "$root/tests/system/check-baredebian.sh"
 # Windows: the cross build (Qt for Windows from its cache once built), then its
 # tests, the real program and the installer under Wine.
 pass "Windows build (MinGW-w64, static Qt)" bash "$root/scripts/build-windows.sh"

@@ -49,10 +49,17 @@ info=$(findwindow "$program" info)
 check "the help window opens" test -n "$info"
 xdotool windowclose "$info" 2>/dev/null
 waituntil 10 sh -c "! xdotool search --onlyvisible --pid $program --name '^info\$' >/dev/null 2>&1"
-xdotool windowactivate --sync "$window" 2>/dev/null
-xdotool key alt+i
-info=$(findwindow "$program" info)
-check "after the help window was destroyed from outside, info opens it anew" test -n "$info"
+# The program hears of the loss in its own time, and a key that comes before
+# finds the main window still blocked: Alt+I is pressed again until the help
+# window shows, for up to twenty seconds.
+helpshows() { xdotool search --onlyvisible --pid "$program" --name '^info$' >/dev/null 2>&1; }
+reopen() {
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  xdotool key alt+i
+  waituntil 2 helpshows
+}
+waituntil 20 reopen
+check "after the help window was destroyed from outside, info opens it anew" helpshows
 xdotool key Escape
 waituntil 10 sh -c "! xdotool search --onlyvisible --pid $program --name '^info\$' >/dev/null 2>&1"
 xdotool windowactivate --sync "$window" 2>/dev/null
