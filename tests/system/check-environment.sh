@@ -18,8 +18,7 @@ chmod 700 "$work"
 wm=
 trap 'kill $wm 2>/dev/null; stopxserver; rm -rf "$work"' EXIT
 startxserver || exit 1
-openbox --sm-disable >/dev/null 2>&1 & wm=$!
-waitforwm || { echo "FAILED: openbox did not start"; exit 1; }
+startwm || { echo "FAILED: openbox did not start"; exit 1; }
 # start ENV...: the program in an environment of only what is named, as a
 # desktop's launcher without a session would start it; sets program and window.
 start() {

@@ -15,8 +15,7 @@ work=$(mktemp -d)
 wm=
 program=
 trap 'kill $program $wm 2>/dev/null; rm -rf "$work"' EXIT
-openbox --sm-disable >/dev/null 2>&1 & wm=$!
-sleep 0.5
+startwm || { echo "FAILED: openbox did not start"; exit 1; }
 
 # dark FILE X Y W H: how many dark pixels the window's screenshot has there.
 dark() {

@@ -18,8 +18,7 @@ work=$(mktemp -d)
 wm= program=
 trap 'kill $program $wm 2>/dev/null; stopxserver; rm -rf "$work"' EXIT
 startxserver || exit 1
-openbox --sm-disable >/dev/null 2>&1 & wm=$!
-sleep 0.5
+startwm || { echo "FAILED: openbox did not start"; exit 1; }
 
 # start ENV...: the program, with its main window found and active; sets
 # program, window and the window's client origin X, Y.

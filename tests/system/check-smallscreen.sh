@@ -33,8 +33,7 @@ onscreen() {
   [ -n "${bottom:-}" ] && [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "${2:-99999}" ]
 }
 
-openbox --sm-disable >/dev/null 2>&1 & wm=$!
-waitforwm || { echo "FAILED: openbox did not start"; exit 1; }
+startwm || { echo "FAILED: openbox did not start"; exit 1; }
 QT_QPA_PLATFORM=xcb "$binary" >"$work/program.log" 2>&1 & program=$!
 main=$(findwindow "$program" Quotra)
 [ -n "$main" ] || { echo "FAILED: the main window did not appear"; exit 1; }

@@ -84,10 +84,18 @@ waituntil() {
   "$@"
 }
 
-# waitforwm: waits (up to thirty seconds) until a window manager has taken the
-# X server's screen, as it says on the root window.
-waitforwm() {
-  waituntil 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+# startwm: starts openbox on this shell's X server and waits (up to thirty
+# seconds) until it has taken the screen, as it says on the root window; sets
+# wm to its process id. Fails, with openbox's own words, if it did not.
+startwm() {
+  local log
+  log=$(mktemp)
+  openbox --sm-disable >"$log" 2>&1 & wm=$!
+  if ! waituntil 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'; then
+    echo "openbox did not take the screen:" >&2; cat "$log" >&2; rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
 }
 
 # Qt wants a private runtime folder, and CI machines often have none.
