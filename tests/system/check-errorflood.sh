@@ -17,32 +17,32 @@ program=
 trap 'kill $program $wm 2>/dev/null; rm -rf "$work"' EXIT
 startwm || { echo "FAILED: openbox did not start"; exit 1; }
 
-# dark FILE X Y W H: how many dark pixels the window's screenshot has there.
-dark() {
-  convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
-}
-
+# Each step waits, with a bound, for what the program shows: a busy machine
+# takes its time, and a key sent to the wrong window would prove nothing.
+# B's inside is at (60, 172) of the window, 113 x 20.
+btext() { [ "$(darkpixels "$window" 60 172 113 20)" -gt 0 ] 2>/dev/null; }
+bempty() { [ "$(darkpixels "$window" 60 172 113 20)" -eq 0 ] 2>/dev/null; }
+boxactive() { local a; a=$(xdotool getactivewindow 2>/dev/null) && [ -n "$a" ] && [ "$a" != "$window" ]; }
 for round in $(seq "$rounds"); do
   "$binary" >/dev/null 2>&1 & program=$!
   window=$(findwindow "$program" Quotra)
   [ -n "$window" ] || { echo "FAILED: round $round: the main window did not appear"; failed=1; break; }
-  sleep 0.5
+  waituntil 20 activewindow "$window" || { echo "FAILED: round $round: the main window did not get the keyboard"; failed=1; break; }
   # A is "-", which is no integer; B and C are filled through the Enter walk.
   xdotool type --delay 20 -- '-'; xdotool key Return; xdotool type 3; xdotool key Return; xdotool type 7
-  sleep 0.2
+  waituntil 20 btext || { echo "FAILED: round $round: B did not show the 3 typed"; failed=1; break; }
   eval "$(xdotool getwindowgeometry --shell "$window")"
   xdotool mousemove $((X + 456 + 37)) $((Y + 336 + 20))
   xdotool click --repeat "$clicks" --delay 0 1
-  sleep 1.5
+  # The first click opens the box; X hands on the others in order, to a
+  # window the box blocks. The Return must reach the box.
+  waituntil 60 boxactive || { echo "FAILED: round $round: no error box took the keyboard"; failed=1; break; }
   xdotool key Return # answers the box
-  sleep 0.8
+  waituntil 20 activewindow "$window"
   xdotool key alt+r
-  sleep 0.5
-  import -window "$window" "$work/after.png"
-  # The inside of B (at 56, 168 in the window, 121 x 28) held "3" before the reset.
-  left=$(dark "$work/after.png" 60 172 113 20)
-  check "round $round: after the error box Alt+R reset the window (B shows no text)" test "$left" -eq 0 ||
-    { cp "$work/after.png" "/tmp/errorflood-round$round.png" && echo "  screenshot: /tmp/errorflood-round$round.png"; }
+  waituntil 20 bempty
+  check "round $round: after the error box Alt+R reset the window (B shows no text)" bempty ||
+    { import -window "$window" "/tmp/errorflood-round$round.png" && echo "  screenshot: /tmp/errorflood-round$round.png"; }
   kill "$program" 2>/dev/null; wait "$program" 2>/dev/null
   program=
 done

@@ -98,6 +98,16 @@ startwm() {
   rm -f "$log"
 }
 
+# activewindow WINDOW: WINDOW has the keyboard (a window manager's word).
+activewindow() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# darkpixels WINDOW X Y W H: how many dark pixels the window shows in that
+# rectangle of it, from a screenshot taken now.
+darkpixels() {
+  import -window "$1" ppm:- 2>/dev/null |
+    convert - -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+
 # Qt wants a private runtime folder, and CI machines often have none.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR=$(mktemp -d)
