@@ -10,6 +10,14 @@
 
 . "$(dirname "${BASH_SOURCE[0]}")/../tests/system/lib.sh"
 
+# panelshown: weston's shell has drawn its dark panel along the top of the X
+# screen, over the light background (a strip of 200 x 10 pixels, dark).
+panelshown() {
+  [ "$(import -window root ppm:- 2>/dev/null |
+       convert - -crop 200x10+500+8 +repage -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info: 2>/dev/null)" \
+    -ge 1900 ] 2>/dev/null
+}
+
 startweston() {
   startxserver || return 1
   westondir=$(mktemp -d)
@@ -19,12 +27,14 @@ startweston() {
   for _ in $(seq 100); do [ -S "$westondir/wayland-quotra" ] && break; sleep 0.1; done
   [ -S "$westondir/wayland-quotra" ] || { echo "weston.sh: weston did not start" >&2; cat "$westondir/weston.log" >&2; return 1; }
   # The desktop shell draws its panel once it runs; clients started before
-  # that get no keyboard.
-  sleep 1
+  # that get no keyboard. Wait (up to thirty seconds) for the panel's picture
+  # along the top of weston's output.
+  waituntil 30 panelshown || { echo "weston.sh: weston's shell drew no panel" >&2; cat "$westondir/weston.log" >&2; return 1; }
   # weston moves its pointer by the X pointer's motions, from its own start at
-  # the top left corner: pushing both into that corner puts them in step.
+  # the top left corner: pushing both into that corner puts them in step (X
+  # keeps the two motions apart and in order).
   if command -v xdotool >/dev/null; then
-    xdotool mousemove 1279 1023; sleep 0.2; xdotool mousemove 0 0; sleep 0.2
+    xdotool mousemove 1279 1023; xdotool mousemove 0 0
   fi
   export XDG_RUNTIME_DIR=$westondir WAYLAND_DISPLAY=wayland-quotra QT_QPA_PLATFORM=wayland
 }
