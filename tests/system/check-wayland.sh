@@ -86,10 +86,10 @@ check "dragging the main window's corner leaves it running, at its size" eval 'a
 
 # Solve 5 x + 3 y = 7, then open the help window.
 xdotool type 5; xdotool key Tab; xdotool type 3; xdotool key Tab; xdotool type 7; xdotool key alt+s
-sleep 0.5
-shot solved
 client="$mx $((my + 30)) $mw $((mh - 30))"
-check "the keys solve the equation (the main window changes)" eval 'alive && [ "$(differ start solved $client)" -gt 100 ]'
+solvedshows() { shot solved; alive && [ "$(differ start solved $client)" -gt 100 ]; }
+waituntil 20 solvedshows
+check "the keys solve the equation (the main window changes)" solvedshows
 xdotool key alt+i
 help=
 for _ in $(seq 25); do
@@ -149,14 +149,14 @@ for _ in $(seq 25); do
   [ "${w:-0}" -lt 400 ] && { closed=1; break; }
 done
 check "Esc closes the help window" test -n "$closed"
-sleep 1.5
 park
-shot closed
 # Only the text cursor in A may differ from the freshly started window.
-check "the main window is reset when help closes" eval '[ "$(differ start closed $client)" -lt 40 ]'
+resetshows() { shot closed; [ "$(differ start closed $client)" -lt 40 ]; }
+waituntil 20 resetshows
+check "the main window is reset when help closes" resetshows
 
 click $((mx + mw - 17)) $((my + 15))
-for _ in $(seq 30); do alive || break; sleep 0.1; done
+waituntil 20 sh -c "! kill -0 $program 2>/dev/null"
 if alive; then
   check "the close box ends the program" false
 else
