@@ -32,6 +32,7 @@ test=(
   strace                  # the benchmark counts the idle program's system calls
   dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
   desktop-file-utils appstream lintian man-db  # validators for the launcher, metainfo, package, manual
+  debootstrap             # a bare Debian 12 tree, for the package recipe as a newcomer meets it
 )
 
 packages=("${run[@]}" "${build[@]}")
