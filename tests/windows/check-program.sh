@@ -2,7 +2,8 @@
 # The real quotra.exe under Wine, driven by real keys and clicks through
 # xdotool on the Wine desktop, with its results read back through Windows'
 # clipboard (which Wine hands to X11): typed input solves 5 x + 3 y = 7, Alt+N
-# steps to the next solution, and Alt+F4 ends the program. Needs startwine
+# steps to the next solution, and Alt+F4 ends the program. First the command
+# line, asked in the Command Prompt as the README says. Needs startwine
 # (tests/windows/lib.sh) to have run.
 #   bash tests/windows/check-program.sh QUOTRA.EXE
 set -uo pipefail
@@ -12,6 +13,14 @@ program=${1:?usage: check-program.sh QUOTRA.EXE}
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+
+# The command line as the README tells a Command Prompt user to ask it.
+exe=$(winepath -w "$program" 2>/dev/null)
+answer=$(wine cmd /c "start /b /wait $exe --version & echo exit %ERRORLEVEL%" 2>/dev/null | tr -d '\r')
+check "start /b /wait quotra.exe --version answers in the console, exit 0 ($(echo $answer))" \
+  test "$answer" = "$(printf 'quotra %s\nexit 0' "$(sed -n 's/^project(Quotra VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")")"
+answer=$(wine cmd /c "start /b /wait $exe --bogus & echo exit %ERRORLEVEL%" 2>/dev/null | tr -d '\r' | tail -n 1)
+check "and a wrong option gives exit 2 there ($answer)" test "$answer" = "exit 2"
 
 wine "$program" >"$work/program.log" 2>&1 & pid=$!
 waitformainwindow "$work" || { echo "FAILED: the main window did not show (seen ${cw:-nothing} x ${ch:-})"; exit 1; }
