@@ -24,6 +24,7 @@ private slots:
     void pastedtext_data();
     void pastedtext();
     void standinsdrawn();
+    void leadingbyteordermark();
 };
 
 void tst_errorreport::reporttext_data()
@@ -147,7 +148,7 @@ void tst_errorreport::pastedtext_data()
                                      << QStringLiteral("\u2039RLM\u203a12\u2039LRM\u203a3\u2039RLO\u203a45");
     QTest::newRow("isolates, an embedding and its end") << QStringLiteral("\u20661\u2069\u202b2\u202c")
                                                         << QStringLiteral("\u2039LRI\u203a1\u2039PDI\u203a\u2039RLE\u203a2\u2039PDF\u203a");
-    QTest::newRow("a byte-order mark first") << QStringLiteral("\ufeff42") << QStringLiteral("\u2039BOM\u203a42");
+    QTest::newRow("a byte-order mark inside") << QStringLiteral("4\ufeff2") << QStringLiteral("4\u2039BOM\u203a2");
     QTest::newRow("a soft hyphen and a word joiner") << QStringLiteral("1\u00ad2\u20603")
                                                      << QStringLiteral("1\u2039SHY\u203a2\u2039WJ\u203a3");
     QTest::newRow("a tag character beyond 16 bits, which has no short name")
@@ -216,6 +217,16 @@ void tst_errorreport::standinsdrawn()
         }
     }
     QCOMPARE(glyphs, text.size());
+}
+
+// A byte-order mark that starts the field's text is named too: a UTF-8
+// decoder that drops it would name a text that is not the field's. (Tested
+// on the text itself: a Wayland clipboard drops a leading mark before the
+// field sees it.)
+void tst_errorreport::leadingbyteordermark()
+{
+    QCOMPARE(conversionreporttext(Tconversionerror("\xEF\xBB\xBF" "42")),
+             QStringLiteral("'\u2039BOM\u203a42' is not a valid integer value"));
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_errorreport)
