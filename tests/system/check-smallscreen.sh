@@ -36,7 +36,7 @@ onscreen() {
 startwm || { echo "FAILED: openbox did not start"; exit 1; }
 QT_QPA_PLATFORM=xcb "$binary" >"$work/program.log" 2>&1 & program=$!
 main=$(findwindow "$program" Quotra)
-[ -n "$main" ] || { echo "FAILED: the main window did not appear"; exit 1; }
+[ -n "$main" ] || { echo "FAILED: the main window did not appear ($(kill -0 "$program" 2>/dev/null && echo running || echo ended)):"; cat "$work/program.log"; exit 1; }
 waituntil 10 onscreen "$main"
 check "the main window's frame starts on the screen (at ${left:-?}, ${top:-?})" onscreen "$main"
 xdotool key alt+i

@@ -59,11 +59,12 @@ withxserver() {
 }
 
 # findwindow PID NAME: prints the id of the visible window of process PID whose
-# title is NAME, waiting up to ten seconds for it to appear; nothing if it
-# does not.
+# title is NAME, waiting up to thirty seconds for it to appear (a program
+# starting on a busy machine may take its time); nothing if it does not, or
+# if the process has ended.
 findwindow() {
-  local id
-  for _ in $(seq 100); do
+  local id end=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$end" ] && kill -0 "$1" 2>/dev/null; do
     id=$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
