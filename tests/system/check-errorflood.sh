@@ -22,7 +22,9 @@ startwm || { echo "FAILED: openbox did not start"; exit 1; }
 # B's inside is at (60, 172) of the window, 113 x 20.
 btext() { [ "$(darkpixels "$window" 60 172 113 20)" -gt 0 ] 2>/dev/null; }
 bempty() { [ "$(darkpixels "$window" 60 172 113 20)" -eq 0 ] 2>/dev/null; }
-boxactive() { local a; a=$(xdotool getactivewindow 2>/dev/null) && [ -n "$a" ] && [ "$a" != "$window" ]; }
+# box: the program's visible window that is not the main one, the error box.
+box() { xdotool search --onlyvisible --pid "$program" --name . 2>/dev/null | grep -vx "$window" | head -n 1; }
+boxshown() { [ -n "$(box)" ]; }
 for round in $(seq "$rounds"); do
   "$binary" >/dev/null 2>&1 & program=$!
   window=$(findwindow "$program" Quotra)
@@ -36,7 +38,9 @@ for round in $(seq "$rounds"); do
   xdotool click --repeat "$clicks" --delay 0 1
   # The first click opens the box; X hands on the others in order, to a
   # window the box blocks. The Return must reach the box.
-  waituntil 60 boxactive || { echo "FAILED: round $round: no error box took the keyboard"; failed=1; break; }
+  waituntil 60 boxshown || { echo "FAILED: round $round: no error box showed"; failed=1; break; }
+  xdotool windowactivate --sync "$(box)" 2>/dev/null
+  waituntil 20 activewindow "$(box)" || { echo "FAILED: round $round: the error box did not get the keyboard"; failed=1; break; }
   xdotool key Return # answers the box
   waituntil 20 activewindow "$window"
   xdotool key alt+r

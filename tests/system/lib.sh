@@ -26,13 +26,13 @@ needxserver() {
 }
 
 # startxserver [WIDTHxHEIGHT]: an X server (Xvfb) of this shell's own, 1280 x
-# 1024 unless told, on a display number the server finds free itself; exports
-# DISPLAY. stopxserver ends it.
+# 1024 unless told, on a display number the server finds free itself (waited
+# for up to thirty seconds); exports DISPLAY. stopxserver ends it.
 startxserver() {
   xserverdir=$(mktemp -d)
   Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$xserverdir/display" >"$xserverdir/log" 2>&1 &
   xserverpid=$!
-  for _ in $(seq 100); do [ -s "$xserverdir/display" ] && break; sleep 0.1; done
+  waituntil 30 test -s "$xserverdir/display"
   if [ ! -s "$xserverdir/display" ]; then
     echo "Xvfb did not start:" >&2; cat "$xserverdir/log" >&2
     return 1
@@ -86,13 +86,17 @@ waituntil() {
 }
 
 # startwm: starts openbox on this shell's X server and waits (up to thirty
-# seconds) until it has taken the screen, as it says on the root window; sets
-# wm to its process id. Fails, with openbox's own words, if it did not.
+# seconds) until it has taken the screen and is through its start, as it says
+# on the root window; sets wm to its process id. Fails, with openbox's own
+# words, if it did not. (openbox names itself the window manager early in its
+# start; a window mapped between that and its list of clients, the last thing
+# its start writes, was seen once in 250 starts never to be managed, nor
+# shown.)
 startwm() {
   local log
   log=$(mktemp)
   openbox --sm-disable >"$log" 2>&1 & wm=$!
-  if ! waituntil 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'; then
+  if ! waituntil 30 sh -c 'xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -q "window id"'; then
     echo "openbox did not take the screen:" >&2; cat "$log" >&2; rm -f "$log"
     return 1
   fi
