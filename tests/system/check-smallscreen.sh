@@ -4,9 +4,10 @@
 # starts at the screen's left and top edges or within them, and the help
 # window's title bar with its close box is on the screen. The window manager
 # frames a window when it gets round to it, so each window has ten seconds to
-# get there; one that stays off the screen fails. (A busy window manager may
-# frame a window only after its first picture: on a loaded machine about one
-# run in fifty did so before the windows followed their frame.)
+# get there; one that stays off the screen fails. Then once more with a
+# window manager that frames each window only after its first picture (it is
+# started then), as a busy one may: on a loaded machine about one run in fifty
+# did so before the windows followed their frame.
 #   bash tests/system/check-smallscreen.sh BINARY
 set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -44,4 +45,36 @@ info=$(findwindow "$program" info)
 [ -n "$info" ] || { echo "FAILED: the help window did not appear"; exit 1; }
 waituntil 10 onscreen "$info" 640
 check "the help window's title bar is on the screen (frame ${left:-?}, ${top:-?} to ${right:-?})" onscreen "$info" 640
+kill "$program"; wait "$program" 2>/dev/null; program=
+
+# A window manager that frames the windows only after their first picture,
+# for certain: it starts then. (A busy one does so now and then.)
+# painted WINDOW: the window shows more than one colour, so it has drawn.
+painted() { [ "$(import -window "$1" -format %k info: 2>/dev/null)" -gt 1 ] 2>/dev/null; }
+# stopwm: ends openbox, and takes away the word it leaves on the root window,
+# by which the next startwm would think its successor ready.
+stopwm() {
+  kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; wm=
+  xprop -root -remove _NET_CLIENT_LIST_STACKING 2>/dev/null
+  xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null
+}
+stopwm
+QT_QPA_PLATFORM=xcb "$binary" >"$work/program.log" 2>&1 & program=$!
+main=$(findwindow "$program" Quotra)
+[ -n "$main" ] || { echo "FAILED: the main window did not appear without a window manager"; exit 1; }
+waituntil 10 painted "$main" || { echo "FAILED: the main window drew nothing"; exit 1; }
+startwm || { echo "FAILED: openbox did not start"; exit 1; }
+waituntil 10 onscreen "$main"
+check "framed after its first picture, the main window's frame starts on the screen (at ${left:-?}, ${top:-?})" onscreen "$main"
+stopwm
+# Without a window manager a click goes to the window under the pointer.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 480 + 30)) $((Y + 16 + 16)) click 1
+info=$(findwindow "$program" info)
+[ -n "$info" ] || { echo "FAILED: the help window did not appear without a window manager"; exit 1; }
+waituntil 10 painted "$info" || { echo "FAILED: the help window drew nothing"; exit 1; }
+startwm || { echo "FAILED: openbox did not start"; exit 1; }
+waituntil 10 onscreen "$info" 640
+check "framed after its first picture, the help window's title bar is on the screen (frame ${left:-?}, ${top:-?} to ${right:-?})" \
+  onscreen "$info" 640
 exit "$failed"
