@@ -61,7 +61,7 @@ stopwm() {
 stopwm
 QT_QPA_PLATFORM=xcb "$binary" >"$work/program.log" 2>&1 & program=$!
 main=$(findwindow "$program" Quotra)
-[ -n "$main" ] || { echo "FAILED: the main window did not appear without a window manager"; exit 1; }
+[ -n "$main" ] || { echo "FAILED: the main window did not appear without a window manager ($(kill -0 "$program" 2>/dev/null && echo running || echo ended)):"; cat "$work/program.log"; xdotool search --pid "$program" --name . | while read w; do echo "  $w $(xdotool getwindowname $w) $(xwininfo -id $w | grep "Map State")"; done; exit 1; }
 waituntil 10 painted "$main" || { echo "FAILED: the main window drew nothing"; exit 1; }
 startwm || { echo "FAILED: openbox did not start"; exit 1; }
 waituntil 10 onscreen "$main"

@@ -27,10 +27,12 @@ needxserver() {
 
 # startxserver [WIDTHxHEIGHT]: an X server (Xvfb) of this shell's own, 1280 x
 # 1024 unless told, on a display number the server finds free itself (waited
-# for up to thirty seconds); exports DISPLAY. stopxserver ends it.
+# for up to thirty seconds); exports DISPLAY. stopxserver ends it. It does not
+# reset when its last client leaves, which would refuse a client that comes
+# just then.
 startxserver() {
   xserverdir=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$xserverdir/display" >"$xserverdir/log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$xserverdir/display" >"$xserverdir/log" 2>&1 &
   xserverpid=$!
   waituntil 30 test -s "$xserverdir/display"
   if [ ! -s "$xserverdir/display" ]; then
