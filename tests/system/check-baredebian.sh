@@ -4,7 +4,8 @@
 # committed files and nothing else. There the recipe (scripts/setup.sh
 # --package, the build without tests and benchmarks, cpack, apt-get install)
 # must work as written, the package must name its library dependencies, and
-# the installed program must answer. The tree is made once into the cache
+# the installed program must answer; without dpkg-shlibdeps, cpack must stop
+# and say so. The tree is made once into the cache
 # folder the Windows build uses and copied afresh for every run. Needs root.
 #   bash tests/system/check-baredebian.sh
 set -uo pipefail
@@ -54,4 +55,13 @@ depends=$(chroot "$tree" dpkg-query -W -f='${Depends}' quotra 2>/dev/null)
 check "the package names its library dependencies (${depends:0:60}...)" grep -q 'libqt6widgets6' <<<"$depends"
 version=$(sed -n 's/^project(Quotra VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 check "the installed program answers" test "$(chroot "$tree" /usr/bin/quotra --version 2>/dev/null)" = "quotra $version"
+# Without dpkg-shlibdeps CPack would write a package with an empty Depends and
+# say nothing: it must stop and name what is missing.
+chroot "$tree" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root bash -c \
+  'mv /usr/bin/dpkg-shlibdeps /usr/bin/dpkg-shlibdeps.away && cd /root/quotra/build && rm -f ./*.deb && cpack -G DEB' \
+  >"$work/nodeps.log" 2>&1
+status=$?
+check "without dpkg-shlibdeps cpack fails (exit $status)" test "$status" -ne 0
+check "and names it" grep -q 'needs dpkg-shlibdeps' "$work/nodeps.log"
+check "and writes no package" test -z "$(ls "$tree"/root/quotra/build/*.deb 2>/dev/null)"
 exit "$failed"
