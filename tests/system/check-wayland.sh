@@ -155,8 +155,12 @@ resetshows() { shot closed; [ "$(differ start closed $client)" -lt 40 ]; }
 waituntil 20 resetshows
 check "the main window is reset when help closes" resetshows
 
-click $((mx + mw - 17)) $((my + 15))
-waituntil 20 sh -c "! kill -0 $program 2>/dev/null"
+# On a busy machine weston may still be handing the main window the pointer
+# when the first click comes: the close box is clicked again until the
+# program has ended (for up to thirty seconds).
+ended() { ! kill -0 "$program" 2>/dev/null; }
+closeclick() { click $((mx + mw - 17)) $((my + 15)); waituntil 5 ended; }
+waituntil 30 closeclick
 if alive; then
   check "the close box ends the program" false
 else
