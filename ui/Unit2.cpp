@@ -106,7 +106,7 @@ QPoint Tinfoform::firstplace() const
     const QScreen *screen = form1_ && form1_->screen() ? form1_->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     const QRect outer = outerframe(this);
-    const int titlebar = std::max(1, (windowHandle() ? windowHandle()->geometry() : geometry()).top() - outer.top());
+    const int titlebar = std::max(1, clientarea(this).top() - outer.top());
     const QPoint wanted = screen->geometry().topLeft() + QPoint(200, 65);
     return {std::max(area.left(), std::min(wanted.x(), area.right() + 1 - outer.width())),
             std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - (outer.height() <= area.height() ? outer.height() : titlebar)))};

@@ -22,6 +22,13 @@ QRect outerframe(const QWidget *window)
     return window->frameGeometry();
 }
 
+QRect clientarea(const QWidget *window)
+{
+    if (const QWindow *handle = window->windowHandle(); handle && window->testAttribute(Qt::WA_WState_Created))
+        return handle->geometry();
+    return window->geometry();
+}
+
 void moveframe(QWidget *window, QPoint topleft)
 {
     if (QWindow *handle = window->windowHandle(); handle && window->testAttribute(Qt::WA_WState_Created))
@@ -49,9 +56,10 @@ protected:
         if (type == QEvent::Hide) {
             window_->removeEventFilter(this);
             deleteLater();
-        } else if (type == QEvent::Paint) {
-            // What the window system said while the paint was on its way is
-            // in Qt's hands only after it: look once the paint is done.
+        } else if (type == QEvent::Paint && !painted_) {
+            // What the window system said while the first paint was on its
+            // way is in Qt's hands only after it: look once it is done.
+            painted_ = true;
             QTimer::singleShot(0, this, [this] { placeagainifframed(); });
         } else if (type == QEvent::Move || type == QEvent::Resize || type == framechangedevent()) {
             placeagainifframed();
@@ -66,7 +74,7 @@ private:
     QMargins margins() const
     {
         const QRect outer = outerframe(window_);
-        const QRect inner = window_->windowHandle() ? window_->windowHandle()->geometry() : window_->geometry();
+        const QRect inner = clientarea(window_);
         return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                 outer.bottom() - inner.bottom()};
     }
@@ -83,6 +91,7 @@ private:
     QWidget *window_;
     std::function<void()> place_;
     QMargins margins_;
+    bool painted_ = false;
 };
 
 } // namespace

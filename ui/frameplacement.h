@@ -25,6 +25,10 @@ void placebyframe(QWidget *window, std::function<void()> place);
 // which a frame added later leaves at nothing.
 [[nodiscard]] QRect outerframe(const QWidget *window);
 
+// The window's client area on the screen as the window system knows it now,
+// the counterpart of outerframe().
+[[nodiscard]] QRect clientarea(const QWidget *window);
+
 // Moves the window so that its outer frame, as the window system knows it
 // now, starts at `topleft`.
 void moveframe(QWidget *window, QPoint topleft);
