@@ -12,7 +12,7 @@ struct Tcolour {
     friend constexpr bool operator==(const Tcolour &, const Tcolour &) = default;
 };
 
-// The toolkit's named colours that the program uses.
+// The colours the program uses, by the names the design gives them.
 inline constexpr Tcolour clBlack{0, 0, 0};
 inline constexpr Tcolour clMaroon{128, 0, 0};
 inline constexpr Tcolour clGreen{0, 128, 0};

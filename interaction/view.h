@@ -12,7 +12,7 @@
 //                                  +--> solveequation, checked arithmetic
 //
 // The window forwards each event to its handler and carries no data with it; a
-// handler reads what it needs through this interface. One rule of the toolkit
+// handler reads what it needs through this interface. One rule of every view
 // matters to the actions: settext on an input field raises that field's change
 // event (and so Tmainactions::aeditChange) when, and only when, the text changes.
 

@@ -1,4 +1,5 @@
-// TForm1 as the view of the actions: the controls behind each Tcontrol.
+// Each Tcontrol is the widget at its row of the controls table (widgets_,
+// filled as the controls are made).
 
 #include "ui/Unit1.h"
 

@@ -1,0 +1,185 @@
+#include "interaction/mainactions.h"
+
+#include "interaction/controls.h"
+#include "interaction/conversion.h"
+#include "solver/checkedarith.h"
+#include "solver/solveequation.h"
+
+#include <array>
+
+namespace quotra {
+
+namespace {
+
+// The input fields in the order solving checks them, with the message an
+// empty one gets.
+struct Tinputfield {
+    Tcontrol field;
+    std::uint8_t missingmessage;
+};
+
+constexpr std::array<Tinputfield, 3> inputfields{{
+    {Tcontrol::aedit, statusmessage::amissing},
+    {Tcontrol::Bedit, statusmessage::bmissing},
+    {Tcontrol::Cedit, statusmessage::cmissing},
+}};
+
+// The two control characters the key filter lets through or acts on.
+constexpr char backspace = 8;
+constexpr char enter = 13;
+
+} // namespace
+
+// Solving.
+
+void Tmainactions::gobtnClick()
+{
+    view_.settext(Tcontrol::xedit, "");
+    view_.settext(Tcontrol::yedit, "");
+    setstepsenabled(false);
+
+    for (const auto &input : inputfields) {
+        if (view_.text(input.field).empty()) {
+            status_.showstatus(input.missingmessage, clRed);
+            view_.setactivecontrol(input.field);
+            return;
+        }
+    }
+
+    status_.showstatus(statusmessage::blank, clBlack);
+
+    // Each value is stored as soon as it is converted; a later field that fails
+    // leaves the earlier ones in place, and nothing reads them before the next
+    // successful conversion.
+    state_.A = strtoint(view_.text(Tcontrol::aedit));
+    state_.B = strtoint(view_.text(Tcontrol::Bedit));
+    state_.C = strtoint(view_.text(Tcontrol::Cedit));
+
+    if (state_.A == 0 || state_.B == 0) {
+        status_.showstatus(statusmessage::zerocoefficient, clRed);
+        view_.setactivecontrol(state_.A == 0 ? Tcontrol::aedit : Tcontrol::Bedit);
+        return;
+    }
+
+    const Tsolveresult r = solveequation(state_.A, state_.B, state_.C);
+    switch (r.outcome) {
+    case Tsolveoutcome::solved:
+        static_cast<Tsolution &>(state_) = r;
+        showsolution();
+        status_.showstatus(statusmessage::solutionfound, clLime);
+        break;
+    case Tsolveoutcome::reduced:
+        // Each write raises the field's change action, like a typed change.
+        view_.settext(Tcontrol::aedit, inttostr(r.ra));
+        view_.settext(Tcontrol::Bedit, inttostr(r.rb));
+        view_.settext(Tcontrol::Cedit, inttostr(r.rc));
+        status_.showstatus(statusmessage::reduced, clGreen);
+        break;
+    case Tsolveoutcome::nosolution:
+        status_.showstatus(statusmessage::nosolution, clRed);
+        break;
+    case Tsolveoutcome::toobig:
+        status_.showstatus(statusmessage::toobig, clRed);
+        break;
+    }
+}
+
+void Tmainactions::showsolution()
+{
+    state_.solutionshown = true;
+    view_.settext(Tcontrol::xedit, inttostr(state_.x));
+    view_.settext(Tcontrol::yedit, inttostr(state_.y));
+    setstepsenabled(true);
+}
+
+// Editing, resetting and stepping.
+
+void Tmainactions::resetbtnClick()
+{
+    // Emptying an input field that held text raises aeditChange, which takes a
+    // shown solution away; the reset does not touch the flag itself.
+    for (const Tcontrol field : {Tcontrol::aedit, Tcontrol::Bedit, Tcontrol::Cedit, Tcontrol::xedit, Tcontrol::yedit})
+        view_.settext(field, "");
+    status_.showstatus(statusmessage::supply, clBlue);
+    setstepsenabled(false);
+    view_.setactivecontrol(Tcontrol::aedit);
+}
+
+void Tmainactions::aeditChange()
+{
+    if (!state_.solutionshown)
+        return;
+    status_.showstatus(statusmessage::supply, clBlue);
+    view_.settext(Tcontrol::xedit, "");
+    view_.settext(Tcontrol::yedit, "");
+    state_.solutionshown = false;
+    setstepsenabled(false);
+}
+
+// The step buttons are enabled exactly while a solution is on display.
+void Tmainactions::setstepsenabled(bool enabled)
+{
+    view_.setenabled(Tcontrol::upbtn, enabled);
+    view_.setenabled(Tcontrol::downbtn, enabled);
+}
+
+void Tmainactions::upbtnClick()
+{
+    step(checkedadd);
+}
+
+void Tmainactions::downbtnClick()
+{
+    step(checkedsub);
+}
+
+// Both coordinates are computed before either is stored: when the second one
+// overflows, the shown solution and the stored one must stay the same pair.
+void Tmainactions::step(std::int32_t (*op)(std::int32_t, std::int32_t))
+{
+    const std::int32_t x = op(state_.x, state_.dx);
+    const std::int32_t y = op(state_.y, state_.dy);
+    state_.x = x;
+    state_.y = y;
+    showsolution();
+    // The message stays "solution found"; what is spoken with it, the
+    // solution, has changed.
+    view_.announcestatus();
+}
+
+// The key filter.
+
+// Keeps the input fields to what a signed integer needs, and walks Enter from
+// field to field and on to "solve". Other controls get their characters as typed.
+void Tmainactions::FormKeyPress(char &key)
+{
+    if (key == backspace)
+        return;
+    const Tcontrol focused = view_.activecontrol();
+    if (!isinputfield(focused))
+        return;
+    if (key >= '0' && key <= '9')
+        return;
+    if (key == '-' && view_.text(focused).empty())
+        return;
+    if (key == enter) {
+        view_.setactivecontrol(focused == Tcontrol::aedit   ? Tcontrol::Bedit
+                               : focused == Tcontrol::Bedit ? Tcontrol::Cedit
+                                                            : Tcontrol::gobtn);
+    }
+    key = 0;
+}
+
+// What a screen reader hears.
+
+// The window shows the solution apart from the message, in the x and y fields;
+// a listener hears both at once.
+std::string Tmainactions::spokenstatus() const
+{
+    std::string spoken(status_.statustext());
+    if (status_.statusindex() == statusmessage::solutionfound && state_.solutionshown)
+        spoken += ", x " + inttostr(state_.x) + ", y " + inttostr(state_.y);
+    return spoken;
+}
+
+} // namespace quotra
