@@ -92,8 +92,12 @@ void applywindowdesign()
 Tprogramwindows::Tprogramwindows()
 {
     describecontrols(Form1);
-    describecontrols(infoform);
+    describeinfoform(infoform);
+    // The windows know nothing of each other: "info" opens the help window,
+    // and leaving it returns to the main window.
     Form1.setinfoform(&infoform);
+    QObject::connect(&Form1, &TForm1::inforequested, &infoform, &Tinfoform::open);
+    QObject::connect(&infoform, &Tinfoform::hidden, &Form1, &TForm1::returnfrominfo);
     new Tmaximiserefusal(&Form1);
     new Tmaximiserefusal(&infoform);
     guardwindows(Form1, infoform);

@@ -1,6 +1,5 @@
 #include "ui/Unit1.h"
 
-#include "ui/Unit2.h"
 #include "ui/arrowpicture.h"
 #include "ui/qcolour.h"
 #include "ui/errorreport.h"
@@ -210,6 +209,7 @@ void TForm1::bindevents()
     connect(downbtn, &QToolButton::clicked, this, run(&Tmainactions::downbtnClick));
     connect(infobtn, &QPushButton::clicked, this, [this] { infobtnClick(); });
     msgbox->onpaint = run(&Tmainactions::msgboxPaint);
+    msgbox->accessibletext = [this] { return QString::fromStdString(actions_->spokenstatus()); };
     connect(&focusmemory_, &Tfocusmemory::activated, this, [this, reset = run(&Tmainactions::resetbtnClick)](QWidget *window) {
         if (window == this)
             reset();
@@ -220,20 +220,20 @@ void TForm1::bindevents()
     installEventFilter(this);
 }
 
-void TForm1::setinfoform(Tinfoform *infoform)
+void TForm1::setinfoform(QWidget *infoform)
 {
-    infoform_ = infoform;
     focusmemory_.addwindow(infoform);
 }
 
 void TForm1::infobtnClick()
 {
-    if (infoform_)
-        infoform_->open();
+    emit inforequested();
 }
 
 void TForm1::returnfrominfo()
 {
+    if (!isVisible())
+        return;
     // The reset runs before the window is active again, so the focus arrives
     // straight in A: a screen reader then announces the control that really
     // has the focus, not the one that had it before the visit.

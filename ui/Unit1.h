@@ -20,7 +20,6 @@ class QToolButton;
 
 namespace quotra {
 
-class Tinfoform;
 class Tinputedit;
 class Tpaintbox;
 
@@ -42,7 +41,7 @@ public:
     ~TForm1() override;
 
     // The information window counts as one of the program's windows for activation.
-    void setinfoform(Tinfoform *infoform);
+    void setinfoform(QWidget *infoform);
     [[nodiscard]] const Tmainactions &actions() const { return *actions_; }
 
     // Tview
@@ -58,11 +57,31 @@ public:
     [[nodiscard]] QWidget *widgetof(Tcontrol control) const;
     [[nodiscard]] Tcontrol controlof(const QWidget *widget) const;
 
+    // "info": asks for the information window (inforequested).
     void infobtnClick();
-    // The information window has closed: the main window becomes active again
-    // and, as the focus comes back from another of the program's windows, resets.
+    // The information window has closed: the main window, if it is still
+    // shown, becomes active again and, as the focus comes back from another of
+    // the program's windows, resets.
     void returnfrominfo();
 
+signals:
+    void inforequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createcontrols();
+    void bindevents();
+    bool keypreview(QWidget *target, QKeyEvent *event);
+    bool inputmethodpreview(QWidget *target, QInputMethodEvent *event);
+    void FormPaint();
+    void centre();
+
+    // The controls by the design's names, which are their object names too:
+    // that is how anything outside the window finds one.
     QGroupBox *GroupBox1 = nullptr;
     QLabel *StaticText1 = nullptr;
     QLabel *StaticText2 = nullptr;
@@ -85,22 +104,8 @@ public:
     QPushButton *gobtn = nullptr;
     QPushButton *infobtn = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void createcontrols();
-    void bindevents();
-    bool keypreview(QWidget *target, QKeyEvent *event);
-    bool inputmethodpreview(QWidget *target, QInputMethodEvent *event);
-    void FormPaint();
-    void centre();
-
     std::array<QWidget *, controls.size()> widgets_{}; // in the order of the controls table
     std::unique_ptr<Tmainactions> actions_;
-    Tinfoform *infoform_ = nullptr;
     Tfocusmemory focusmemory_;
     bool placed_ = false;
     bool clearingcomposition_ = false; // inputmethodpreview's own event passes

@@ -1,7 +1,6 @@
 #include "ui/Unit2.h"
 
 #include "interaction/colour.h"
-#include "ui/Unit1.h"
 #include "ui/accessibility.h"
 #include "ui/qcolour.h"
 #include "ui/fonts.h"
@@ -47,7 +46,7 @@ QStringList infotext()
     };
 }
 
-Tinfoform::Tinfoform(TForm1 *form1) : form1_(form1)
+Tinfoform::Tinfoform(QWidget *mainwindow) : mainwindow_(mainwindow)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -74,7 +73,7 @@ void Tinfoform::open()
     // is open.
     if (!windowHandle())
         create();
-    windowHandle()->setTransientParent(form1_->windowHandle());
+    windowHandle()->setTransientParent(mainwindow_->windowHandle());
     show();
     raise();
     activateWindow();
@@ -103,7 +102,7 @@ void Tinfoform::fitframe()
 // its close box at the right end included, stays on it.
 QPoint Tinfoform::firstplace() const
 {
-    const QScreen *screen = form1_ && form1_->screen() ? form1_->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = mainwindow_ && mainwindow_->screen() ? mainwindow_->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     const QRect outer = outerframe(this);
     const int titlebar = std::max(1, clientarea(this).top() - outer.top());
@@ -159,8 +158,7 @@ void Tinfoform::hideEvent(QHideEvent *event)
 // the activation to the main window itself, since nothing else may.
 void Tinfoform::FormHide()
 {
-    if (form1_ && form1_->isVisible())
-        form1_->returnfrominfo();
+    emit hidden();
 }
 
 void Tinfoform::windowlost()

@@ -1,7 +1,6 @@
 #include "ui/accessibility.h"
 
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
 #include "ui/inputedit.h"
 #include "ui/paintbox.h"
 
@@ -56,10 +55,9 @@ void describecontrols(TForm1 &form)
     for (const Tcontrolinfo &c : controls)
         form.widgetof(c.control)->setAccessibleName(
             QString::fromLatin1(c.accessiblename.data(), static_cast<qsizetype>(c.accessiblename.size())));
-    form.msgbox->accessibletext = [&form] { return QString::fromStdString(form.actions().spokenstatus()); };
 }
 
-void describecontrols(Tinfoform &form)
+void describeinfoform(QWidget &form)
 {
     form.setAccessibleName(QStringLiteral("info"));
 }

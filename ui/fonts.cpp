@@ -24,9 +24,9 @@ bool installed(const QString &family)
 
 } // namespace
 
-// Itself where it is installed, else the first of its substitutes that is.
 // Asking for the installed family at once spares fontconfig a search and a
-// fallback list for a name it does not have, for every size.
+// fallback list for a name it does not have, for every size; each name is
+// looked up once.
 QString installedfamily(const QString &family)
 {
     static QHash<QString, QString> resolved;

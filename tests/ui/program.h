@@ -6,10 +6,12 @@
 #include "ui/Unit2.h"
 #include "ui/fonts.h"
 #include "ui/inputedit.h"
+#include "ui/paintbox.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -34,9 +36,35 @@
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// A control of `window` by its object name, the one way the tests reach the
+// windows' controls. A name the window does not have stops the test program:
+// every test that uses it would fail for it.
+template <class T>
+[[nodiscard]] T *findcontrol(const QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("the window %s has no control %s", qPrintable(window.objectName()), name);
+    return found;
+}
+
 // The program as main() starts it: both windows, the main one shown and active.
 struct Tprogram : quotra::Tprogramwindows {
     [[nodiscard]] bool ready() { return waitactive(&Form1); }
+
+    QLineEdit *const aedit = findcontrol<QLineEdit>(Form1, "aedit");
+    QLineEdit *const Bedit = findcontrol<QLineEdit>(Form1, "Bedit");
+    QLineEdit *const Cedit = findcontrol<QLineEdit>(Form1, "Cedit");
+    QLineEdit *const xedit = findcontrol<QLineEdit>(Form1, "xedit");
+    QLineEdit *const yedit = findcontrol<QLineEdit>(Form1, "yedit");
+    QToolButton *const upbtn = findcontrol<QToolButton>(Form1, "upbtn");
+    QToolButton *const downbtn = findcontrol<QToolButton>(Form1, "downbtn");
+    quotra::Tpaintbox *const msgbox = findcontrol<quotra::Tpaintbox>(Form1, "msgbox");
+    QPushButton *const resetbtn = findcontrol<QPushButton>(Form1, "resetbtn");
+    QPushButton *const gobtn = findcontrol<QPushButton>(Form1, "gobtn");
+    QPushButton *const infobtn = findcontrol<QPushButton>(Form1, "infobtn");
+    // The help text, made when the help window first opens.
+    [[nodiscard]] QPlainTextEdit *Memo1() const { return findcontrol<QPlainTextEdit>(infoform, "Memo1"); }
 
     // "red,green,blue text" of the status line as recorded.
     [[nodiscard]] QString status() const
@@ -49,7 +77,7 @@ struct Tprogram : quotra::Tprogramwindows {
     // "A|B|C|x|y" as the fields show them.
     [[nodiscard]] QString fields() const
     {
-        return QStringList{Form1.aedit->text(), Form1.Bedit->text(), Form1.Cedit->text(), Form1.xedit->text(), Form1.yedit->text()}.join('|');
+        return QStringList{aedit->text(), Bedit->text(), Cedit->text(), xedit->text(), yedit->text()}.join('|');
     }
 
     [[nodiscard]] QString focus() const
@@ -61,7 +89,7 @@ struct Tprogram : quotra::Tprogramwindows {
     // Fills the input fields by typing, as a user would, and leaves the focus in C.
     void enter(const QString &A, const QString &B, const QString &C)
     {
-        for (auto [edit, text] : {std::pair{Form1.aedit, A}, std::pair{Form1.Bedit, B}, std::pair{Form1.Cedit, C}}) {
+        for (auto [edit, text] : {std::pair{aedit, A}, std::pair{Bedit, B}, std::pair{Cedit, C}}) {
             edit->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(edit, text);
         }

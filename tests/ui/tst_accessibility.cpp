@@ -57,8 +57,8 @@ void tst_accessibility::names()
     Tprogram p;
     QVERIFY(p.ready());
     if (object == "Memo1") // made when the help window first opens
-        p.Form1.infobtn->click();
-    QObject *o = object == "Memo1" ? static_cast<QObject *>(p.infoform.Memo1) : p.Form1.findChild<QWidget *>(object);
+        p.infobtn->click();
+    QWidget *o = object == "Memo1" ? p.Memo1() : p.Form1.findChild<QWidget *>(object);
     QVERIFY(o);
     QAccessibleInterface *a = accessible(o);
     QVERIFY(a);
@@ -83,35 +83,35 @@ void tst_accessibility::statusmessage()
     Tprogram p;
     QVERIFY(p.ready());
     QStringList namechanges;
-    connect(p.Form1.msgbox, &Tpaintbox::announced, this, [&](const QString &text) {
-        QCOMPARE(accessible(p.Form1.msgbox)->text(QAccessible::Name), text);
+    connect(p.msgbox, &Tpaintbox::announced, this, [&](const QString &text) {
+        QCOMPARE(accessible(p.msgbox)->text(QAccessible::Name), text);
         namechanges << text;
     });
     p.enter("2", "3", "5");
-    p.Form1.gobtn->click();
+    p.gobtn->click();
     // The solution is spoken with the message; the solve blanks the line first.
-    QCOMPARE(accessible(p.Form1.msgbox)->text(QAccessible::Name), QStringLiteral("solution found, x 1, y 1"));
+    QCOMPARE(accessible(p.msgbox)->text(QAccessible::Name), QStringLiteral("solution found, x 1, y 1"));
     QCOMPARE(namechanges, QStringList({"", "solution found, x 1, y 1"}));
     // Each message also appears as a notification, which a screen reader speaks.
-    auto *notification = p.Form1.msgbox->findChild<QWidget *>(QLatin1String(Tpaintbox::notificationname));
+    auto *notification = p.msgbox->findChild<QWidget *>(QLatin1String(Tpaintbox::notificationname));
     QVERIFY(notification);
     QCOMPARE(accessible(notification)->role(), QAccessible::Notification);
     QCOMPARE(accessible(notification)->text(QAccessible::Name), QStringLiteral("solution found, x 1, y 1"));
 
     namechanges.clear();
-    p.Form1.msgbox->repaint(); // a repaint is no news
-    p.Form1.gobtn->click();    // solving again blanks the line again
+    p.msgbox->repaint(); // a repaint is no news
+    p.gobtn->click();    // solving again blanks the line again
     QCOMPARE(namechanges, QStringList({"", "solution found, x 1, y 1"}));
 
     // Each step is announced with the new solution.
     namechanges.clear();
-    QTest::keyClick(p.Form1.gobtn, Qt::Key_N, Qt::AltModifier);
-    QTest::keyClick(p.Form1.gobtn, Qt::Key_P, Qt::AltModifier);
-    QTest::keyClick(p.Form1.gobtn, Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(p.gobtn, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(p.gobtn, Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(p.gobtn, Qt::Key_P, Qt::AltModifier);
     QCOMPARE(namechanges, QStringList({"solution found, x 4, y -1", "solution found, x 1, y 1", "solution found, x -2, y 3"}));
 
     namechanges.clear();
-    p.Form1.resetbtn->click();
+    p.resetbtn->click();
     QCOMPARE(namechanges, QStringList({"supply integers A, B and C"}));
 }
 

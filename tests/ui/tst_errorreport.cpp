@@ -89,12 +89,12 @@ void tst_errorreport::failedsolve()
     Tprogram p;
     QVERIFY(p.ready());
     p.enter(A, B, C);
-    QTest::keyClick(p.Form1.Cedit, Qt::Key_Return);
+    QTest::keyClick(p.Cedit, Qt::Key_Return);
     QCOMPARE(p.focus(), QStringLiteral("gobtn"));
 
     Tmessageboxanswer answer;
-    answer.whileopen = [&p] { p.clickthroughwindow(p.Form1.resetbtn); };
-    QTest::keyClick(p.Form1.gobtn, Qt::Key_Return);
+    answer.whileopen = [&p] { p.clickthroughwindow(p.resetbtn); };
+    QTest::keyClick(p.gobtn, Qt::Key_Return);
 
     QCOMPARE(answer.text, text);
     QCOMPARE(answer.title, programtitle(QCoreApplication::applicationFilePath()));
@@ -106,7 +106,7 @@ void tst_errorreport::failedsolve()
     QTRY_COMPARE(QApplication::activeWindow(), &p.Form1);
     QCOMPARE(p.fields(), QStringList({A, B, C, "", ""}).join('|'));
     QCOMPARE(p.status(), QStringLiteral("0,0,0 "));
-    QVERIFY(!p.Form1.upbtn->isEnabled());
+    QVERIFY(!p.upbtn->isEnabled());
 }
 
 void tst_errorreport::refusedstep()
@@ -114,13 +114,13 @@ void tst_errorreport::refusedstep()
     Tprogram p;
     QVERIFY(p.ready());
     p.enter("1", "999999999", "999999");
-    QTest::keyClick(p.Form1.Cedit, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(p.Cedit, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(p.fields(), QStringLiteral("1|999999999|999999|999999|0"));
-    QTest::mouseClick(p.Form1.upbtn, Qt::LeftButton);
-    QTest::mouseClick(p.Form1.upbtn, Qt::LeftButton);
+    QTest::mouseClick(p.upbtn, Qt::LeftButton);
+    QTest::mouseClick(p.upbtn, Qt::LeftButton);
 
     Tmessageboxanswer answer;
-    QTest::mouseClick(p.Form1.upbtn, Qt::LeftButton);
+    QTest::mouseClick(p.upbtn, Qt::LeftButton);
     QCOMPARE(answer.text, QStringLiteral("Integer overflow."));
     QTRY_COMPARE(p.focus(), QStringLiteral("Cedit"));
     QCOMPARE(p.fields(), QStringLiteral("1|999999999|999999|2000999997|-2"));
@@ -173,10 +173,10 @@ void tst_errorreport::pastedtext()
     Tprogram p;
     QVERIFY(p.ready());
     p.enter("", "3", "7");
-    p.Form1.aedit->setFocus(Qt::MouseFocusReason);
+    p.aedit->setFocus(Qt::MouseFocusReason);
     QGuiApplication::clipboard()->setText(pasted);
-    p.Form1.aedit->paste();
-    QCOMPARE(p.Form1.aedit->text(), pasted);
+    p.aedit->paste();
+    QCOMPARE(p.aedit->text(), pasted);
 
     Tmessageboxanswer answer;
     QString spoken;
@@ -185,13 +185,13 @@ void tst_errorreport::pastedtext()
         if (QAccessibleInterface *a = label ? QAccessible::queryAccessibleInterface(label) : nullptr)
             spoken = a->text(QAccessible::Name);
     };
-    QTest::keyClick(p.Form1.aedit, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(p.aedit, Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(!answer.text.isEmpty());
     QCOMPARE(answer.text, "'" + shown + "' is not a valid integer value.");
     QCOMPARE(spoken, answer.text);
     QVERIFY2(!answer.text.isRightToLeft(), qPrintable(answer.text));
     QCOMPARE(answer.format, Qt::PlainText);
-    QCOMPARE(p.Form1.aedit->text(), pasted);
+    QCOMPARE(p.aedit->text(), pasted);
 }
 
 // Every stand-in the report can show is drawn by some installed font in the

@@ -13,10 +13,10 @@ const QString supply = "0,0,255 supply integers A, B and C";
 void openwithsolution(Tprogram &p)
 {
     p.enter("5", "3", "7");
-    QTest::keyClick(p.Form1.Cedit, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(p.Cedit, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
-    p.Form1.infobtn->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(p.Form1.infobtn, Qt::Key_Return);
+    p.infobtn->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p.infobtn, Qt::Key_Return);
     QVERIFY(waitactive(&p.infoform));
 }
 
@@ -48,13 +48,13 @@ void tst_infoform::opens()
     openwithsolution(p);
     QCOMPARE(p.infoform.windowTitle(), QStringLiteral("info"));
     QCOMPARE(p.focus(), QStringLiteral("Memo1"));
-    QVERIFY(!p.infoform.Memo1->textCursor().hasSelection());
+    QVERIFY(!p.Memo1()->textCursor().hasSelection());
     if (placesitswindows())
         QCOMPARE(p.infoform.pos(), QPoint(200, 65));
     QCOMPARE(p.infoform.frameGeometry().size(), QSize(480, 477));
-    QCOMPARE(p.infoform.Memo1->geometry(), QRect(16, 16, 441, 417));
+    QCOMPARE(p.Memo1()->geometry(), QRect(16, 16, 441, 417));
 
-    const QStringList lines = p.infoform.Memo1->toPlainText().split('\n');
+    const QStringList lines = p.Memo1()->toPlainText().split('\n');
     QCOMPARE(lines.size(), 23);
     QCOMPARE(lines[0], QStringLiteral("This program solves x and y in equations like: "));
     QCOMPARE(lines[2], QStringLiteral("           A x + B y = C       "));
@@ -89,7 +89,7 @@ void tst_infoform::closingresetsmain()
             landed << now->objectName();
     });
     if (escape)
-        QTest::keyClick(p.infoform.Memo1, Qt::Key_Escape);
+        QTest::keyClick(p.Memo1(), Qt::Key_Escape);
     else
         p.infoform.close();
 
@@ -99,7 +99,7 @@ void tst_infoform::closingresetsmain()
     QCOMPARE(landed, QStringList{"aedit"});
     QCOMPARE(p.fields(), QStringLiteral("||||"));
     QCOMPARE(p.status(), supply);
-    QVERIFY(!p.Form1.upbtn->isEnabled());
+    QVERIFY(!p.upbtn->isEnabled());
 }
 
 void tst_infoform::mainwindowblockedwhileopen()
@@ -107,16 +107,16 @@ void tst_infoform::mainwindowblockedwhileopen()
     Tprogram p;
     QVERIFY(p.ready());
     openwithsolution(p);
-    p.clickthroughwindow(p.Form1.upbtn);
-    p.clickthroughwindow(p.Form1.resetbtn);
+    p.clickthroughwindow(p.upbtn);
+    p.clickthroughwindow(p.resetbtn);
     QCOMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
     QCOMPARE(QApplication::activeWindow(), &p.infoform);
 
     // The same clicks land once the window is closed.
-    QTest::keyClick(p.infoform.Memo1, Qt::Key_Escape);
+    QTest::keyClick(p.Memo1(), Qt::Key_Escape);
     QTRY_COMPARE(QApplication::activeWindow(), &p.Form1);
     p.enter("2", "3", "5");
-    p.clickthroughwindow(p.Form1.gobtn);
+    p.clickthroughwindow(p.gobtn);
     QCOMPARE(p.fields(), QStringLiteral("2|3|5|1|1"));
 }
 
@@ -126,12 +126,12 @@ void tst_infoform::reopenswhereleft()
     QVERIFY(p.ready());
     openwithsolution(p);
     p.infoform.setGeometry(300, 120, 350, 250);
-    QTest::keyClick(p.infoform.Memo1, Qt::Key_Escape);
+    QTest::keyClick(p.Memo1(), Qt::Key_Escape);
     QTRY_COMPARE(QApplication::activeWindow(), &p.Form1);
-    p.Form1.infobtn->click();
+    p.infobtn->click();
     QVERIFY(waitactive(&p.infoform));
     QCOMPARE(p.infoform.geometry(), QRect(300, 120, 350, 250));
-    QCOMPARE(p.infoform.Memo1->geometry(), QRect(16, 16, 441, 417)); // it neither moves nor grows
+    QCOMPARE(p.Memo1()->geometry(), QRect(16, 16, 441, 417)); // it neither moves nor grows
 }
 
 void tst_infoform::readonlytext()
@@ -139,11 +139,11 @@ void tst_infoform::readonlytext()
     Tprogram p;
     QVERIFY(p.ready());
     openwithsolution(p);
-    const QString before = p.infoform.Memo1->toPlainText();
-    QTest::keyClicks(p.infoform.Memo1, "abc 123");
-    QTest::keyClick(p.infoform.Memo1, Qt::Key_Backspace);
-    QTest::keyClick(p.infoform.Memo1, Qt::Key_Return);
-    QCOMPARE(p.infoform.Memo1->toPlainText(), before);
+    const QString before = p.Memo1()->toPlainText();
+    QTest::keyClicks(p.Memo1(), "abc 123");
+    QTest::keyClick(p.Memo1(), Qt::Key_Backspace);
+    QTest::keyClick(p.Memo1(), Qt::Key_Return);
+    QCOMPARE(p.Memo1()->toPlainText(), before);
     QVERIFY(p.infoform.isVisible());
 }
 
@@ -151,8 +151,8 @@ void tst_infoform::plainmnemonicopens()
 {
     Tprogram p;
     QVERIFY(p.ready());
-    p.Form1.gobtn->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(p.Form1.gobtn, "i");
+    p.gobtn->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(p.gobtn, "i");
     QVERIFY(waitactive(&p.infoform));
     QCOMPARE(p.focus(), QStringLiteral("Memo1"));
 }
@@ -183,13 +183,13 @@ void tst_infoform::mainwindowhandedthekeyboardwhileopen()
     QVERIFY(p.ready());
     openwithsolution(p);
     p.Form1.activateWindow();
-    p.Form1.gobtn->setFocus(Qt::MouseFocusReason);
+    p.gobtn->setFocus(Qt::MouseFocusReason);
     QTest::qWait(50);
     QCOMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
     QCOMPARE(p.status(), QStringLiteral("0,255,0 solution found"));
 
-    p.infoform.Memo1->setFocus();
-    QTest::keyClick(p.infoform.Memo1, Qt::Key_Escape);
+    p.Memo1()->setFocus();
+    QTest::keyClick(p.Memo1(), Qt::Key_Escape);
     QTRY_COMPARE(p.fields(), QStringLiteral("||||"));
     QTRY_COMPARE(p.focus(), QStringLiteral("aedit"));
 }
@@ -220,7 +220,7 @@ void tst_infoform::opensonthemainwindowsscreen()
     QVERIFY(p.ready());
     p.Form1.move(mainwindow);
     QTRY_COMPARE(p.Form1.screen()->name(), screen);
-    p.Form1.infobtn->click();
+    p.infobtn->click();
     QVERIFY(waitactive(&p.infoform));
     QCOMPARE(p.infoform.screen()->name(), screen);
     QCOMPARE(p.infoform.frameGeometry().topLeft(), help);
@@ -237,7 +237,7 @@ void tst_infoform::fitsthescreen()
         QSKIP("the compositor places the windows");
     Tprogram p;
     QVERIFY(p.ready());
-    p.Form1.infobtn->click();
+    p.infobtn->click();
     QVERIFY(waitactive(&p.infoform));
     const QRect area = p.infoform.screen()->availableGeometry();
     QTRY_COMPARE(p.infoform.frameGeometry().size(), QSize(480, 477));

@@ -39,9 +39,9 @@ QTestEventList operator+(QTestEventList a, const QTestEventList &b)
 void prepare(Tprogram &p, const QString &inputs, const QString &start)
 {
     const QStringList parts = inputs.split('|');
-    p.Form1.aedit->setText(parts.value(0));
-    p.Form1.Bedit->setText(parts.value(1));
-    p.Form1.Cedit->setText(parts.value(2));
+    p.aedit->setText(parts.value(0));
+    p.Bedit->setText(parts.value(1));
+    p.Cedit->setText(parts.value(2));
     QWidget *w = p.Form1.findChild<QWidget *>(start);
     w->clearFocus(); // so that it is entered anew
     w->setFocus(Qt::TabFocusReason);
@@ -273,11 +273,11 @@ void tst_keyboard::editkeys()
     Tprogram p;
     QVERIFY(p.ready());
     QGuiApplication::clipboard()->setText(QStringLiteral("12x"));
-    p.Form1.aedit->setText(start);
-    p.Form1.aedit->setFocus(Qt::TabFocusReason);
-    p.Form1.aedit->selectAll();
-    events.simulate(p.Form1.aedit);
-    QCOMPARE(p.Form1.aedit->text(), expected);
+    p.aedit->setText(start);
+    p.aedit->setFocus(Qt::TabFocusReason);
+    p.aedit->selectAll();
+    events.simulate(p.aedit);
+    QCOMPARE(p.aedit->text(), expected);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
 }
 
@@ -287,22 +287,22 @@ void tst_keyboard::codewritesarenotlimited()
 {
     Tprogram p;
     QVERIFY(p.ready());
-    p.Form1.aedit->setText("$7FFFFFFE");
-    p.Form1.Bedit->setText("2");
-    p.Form1.Cedit->setText("2");
-    p.Form1.gobtn->click();
+    p.aedit->setText("$7FFFFFFE");
+    p.Bedit->setText("2");
+    p.Cedit->setText("2");
+    p.gobtn->click();
     QCOMPARE(p.fields(), QStringLiteral("1073741823|1|1||"));
-    p.Form1.gobtn->click();
+    p.gobtn->click();
     QCOMPARE(p.fields(), QStringLiteral("1073741823|1|1|0|1"));
 
     // Over its limit, the field takes no typing until it is short enough again.
-    p.Form1.aedit->setFocus(Qt::MouseFocusReason);
-    p.Form1.aedit->end(false);
-    QTest::keyClicks(p.Form1.aedit, "5");
-    QCOMPARE(p.Form1.aedit->text(), QStringLiteral("1073741823"));
-    QTest::keyClick(p.Form1.aedit, Qt::Key_Backspace);
-    QTest::keyClicks(p.Form1.aedit, "5");
-    QCOMPARE(p.Form1.aedit->text(), QStringLiteral("107374182"));
+    p.aedit->setFocus(Qt::MouseFocusReason);
+    p.aedit->end(false);
+    QTest::keyClicks(p.aedit, "5");
+    QCOMPARE(p.aedit->text(), QStringLiteral("1073741823"));
+    QTest::keyClick(p.aedit, Qt::Key_Backspace);
+    QTest::keyClicks(p.aedit, "5");
+    QCOMPARE(p.aedit->text(), QStringLiteral("107374182"));
 }
 
 // A keystroke that the full field refuses is no change: the solution stays.
@@ -311,31 +311,31 @@ void tst_keyboard::fulltypingkeepsthesolution()
     Tprogram p;
     QVERIFY(p.ready());
     p.enter("999999999", "1", "0");
-    p.Form1.gobtn->click();
+    p.gobtn->click();
     QCOMPARE(p.fields(), QStringLiteral("999999999|1|0|0|0"));
-    p.Form1.aedit->setFocus(Qt::MouseFocusReason);
-    p.Form1.aedit->end(false);
-    QTest::keyClicks(p.Form1.aedit, "5");
+    p.aedit->setFocus(Qt::MouseFocusReason);
+    p.aedit->end(false);
+    QTest::keyClicks(p.aedit, "5");
     QCOMPARE(p.fields(), QStringLiteral("999999999|1|0|0|0"));
     QCOMPARE(p.status(), found);
-    QVERIFY(p.Form1.upbtn->isEnabled());
+    QVERIFY(p.upbtn->isEnabled());
 }
 
 void tst_keyboard::clickintofieldselectsnothing()
 {
     Tprogram p;
     QVERIFY(p.ready());
-    p.Form1.Bedit->setText("123");
-    p.Form1.Cedit->setText("45");
-    QTest::mouseClick(p.Form1.Bedit, Qt::LeftButton);
+    p.Bedit->setText("123");
+    p.Cedit->setText("45");
+    QTest::mouseClick(p.Bedit, Qt::LeftButton);
     QCOMPARE(p.focus(), QStringLiteral("Bedit"));
-    QVERIFY(!p.Form1.Bedit->hasSelectedText());
+    QVERIFY(!p.Bedit->hasSelectedText());
 
     // Entered by the keyboard, a field has its whole text selected.
-    QTest::keyClick(p.Form1.Bedit, Qt::Key_Tab);
-    QCOMPARE(p.Form1.Cedit->selectedText(), QStringLiteral("45"));
-    QTest::keyClick(p.Form1.Cedit, Qt::Key_Backtab);
-    QCOMPARE(p.Form1.Bedit->selectedText(), QStringLiteral("123"));
+    QTest::keyClick(p.Bedit, Qt::Key_Tab);
+    QCOMPARE(p.Cedit->selectedText(), QStringLiteral("45"));
+    QTest::keyClick(p.Cedit, Qt::Key_Backtab);
+    QCOMPARE(p.Bedit->selectedText(), QStringLiteral("123"));
 }
 
 void tst_keyboard::clickonpushbuttonfocusesit()
@@ -343,14 +343,14 @@ void tst_keyboard::clickonpushbuttonfocusesit()
     Tprogram p;
     QVERIFY(p.ready());
     p.enter("2", "3", "5");
-    QTest::mouseClick(p.Form1.gobtn, Qt::LeftButton);
+    QTest::mouseClick(p.gobtn, Qt::LeftButton);
     QCOMPARE(p.focus(), QStringLiteral("gobtn"));
     QCOMPARE(p.fields(), QStringLiteral("2|3|5|1|1"));
 
     // With the focus left on "solve", a plain "s" solves again from scratch.
-    QTest::mouseClick(p.Form1.upbtn, Qt::LeftButton);
+    QTest::mouseClick(p.upbtn, Qt::LeftButton);
     QCOMPARE(p.fields(), QStringLiteral("2|3|5|4|-1"));
-    QTest::keyClicks(p.Form1.gobtn, "s");
+    QTest::keyClicks(p.gobtn, "s");
     QCOMPARE(p.fields(), QStringLiteral("2|3|5|1|1"));
 }
 
@@ -375,7 +375,7 @@ void tst_keyboard::stepbuttonsneverfocus()
     Tprogram p;
     QVERIFY(p.ready());
     p.enter("5", "3", "7");
-    QTest::keyClick(p.Form1.Cedit, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(p.Cedit, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
 
     auto *b = p.Form1.findChild<QToolButton *>(button);
@@ -422,15 +422,15 @@ void tst_keyboard::inputmethodtext()
 
     Tprogram p;
     QVERIFY(p.ready());
-    QVERIFY(!p.Form1.aedit->testAttribute(Qt::WA_InputMethodEnabled));
-    QTest::keyClicks(p.Form1.aedit, before);
+    QVERIFY(!p.aedit->testAttribute(Qt::WA_InputMethodEnabled));
+    QTest::keyClicks(p.aedit, before);
     QInputMethodEvent event(preedit, {});
     event.setCommitString(commit);
-    QCoreApplication::sendEvent(p.Form1.aedit, &event);
-    QCOMPARE(p.Form1.aedit->text(), after);
-    QCOMPARE(p.Form1.aedit->inputMethodQuery(Qt::ImSurroundingText).toString(), after);
+    QCoreApplication::sendEvent(p.aedit, &event);
+    QCOMPARE(p.aedit->text(), after);
+    QCOMPARE(p.aedit->inputMethodQuery(Qt::ImSurroundingText).toString(), after);
     // Nothing composed is left on display either: the field draws its text alone.
-    QCOMPARE(p.Form1.aedit->displayText(), after);
+    QCOMPARE(p.aedit->displayText(), after);
 }
 
 // A double click selects the whole number, its sign included, so that a copy
@@ -457,7 +457,7 @@ void tst_keyboard::doubleclickselectsthenumber()
         p.enter(field == QLatin1String("aedit") ? shown : "5", "3", field == QLatin1String("Cedit") ? shown : "7");
     } else {
         p.enter("5", "3", "7");
-        p.Form1.gobtn->click();
+        p.gobtn->click();
     }
     auto *edit = p.Form1.findChild<QLineEdit *>(field);
     QVERIFY(edit);
@@ -473,8 +473,8 @@ void tst_keyboard::contextmenunamesnoswallowedkey()
 {
     Tprogram p;
     QVERIFY(p.ready());
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), p.Form1.aedit->mapToGlobal(QPoint(10, 10)));
-    QCoreApplication::sendEvent(p.Form1.aedit, &event);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), p.aedit->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(p.aedit, &event);
     QMenu *menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
     QStringList items;

@@ -30,8 +30,8 @@ void tst_mainwindow::startup()
     Tprogram p;
     QVERIFY(p.ready());
     QCOMPARE(p.fields(), QStringLiteral("||||"));
-    QVERIFY(!p.Form1.upbtn->isEnabled());
-    QVERIFY(!p.Form1.downbtn->isEnabled());
+    QVERIFY(!p.upbtn->isEnabled());
+    QVERIFY(!p.downbtn->isEnabled());
     QCOMPARE(p.status(), QStringLiteral("0,0,255 supply integers A, B and C"));
     QCOMPARE(p.focus(), QStringLiteral("aedit"));
     QCOMPARE(p.Form1.windowTitle(), QStringLiteral("Quotra"));
@@ -111,17 +111,17 @@ void tst_mainwindow::enterwalk()
 {
     Tprogram p;
     QVERIFY(p.ready());
-    QTest::keyClicks(p.Form1.aedit, "5");
-    QTest::keyClick(p.Form1.aedit, Qt::Key_Return);
+    QTest::keyClicks(p.aedit, "5");
+    QTest::keyClick(p.aedit, Qt::Key_Return);
     QCOMPARE(p.focus(), QStringLiteral("Bedit"));
-    QTest::keyClicks(p.Form1.Bedit, "3");
-    QTest::keyClick(p.Form1.Bedit, Qt::Key_Return);
+    QTest::keyClicks(p.Bedit, "3");
+    QTest::keyClick(p.Bedit, Qt::Key_Return);
     QCOMPARE(p.focus(), QStringLiteral("Cedit"));
-    QTest::keyClicks(p.Form1.Cedit, "7");
-    QTest::keyClick(p.Form1.Cedit, Qt::Key_Enter);
+    QTest::keyClicks(p.Cedit, "7");
+    QTest::keyClick(p.Cedit, Qt::Key_Enter);
     QCOMPARE(p.focus(), QStringLiteral("gobtn"));
     QCOMPARE(p.fields(), QStringLiteral("5|3|7||"));
-    QTest::keyClick(p.Form1.gobtn, Qt::Key_Return);
+    QTest::keyClick(p.gobtn, Qt::Key_Return);
     QCOMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
     QCOMPARE(p.status(), QStringLiteral("0,255,0 solution found"));
 }
@@ -150,11 +150,11 @@ void tst_mainwindow::codefocusselects()
     Tprogram p;
     QVERIFY(p.ready());
     p.enter("0", "3", "7");
-    QTest::keyClick(p.Form1.Cedit, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(p.Cedit, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(p.focus(), QStringLiteral("aedit"));
-    QCOMPARE(p.Form1.aedit->selectedText(), QStringLiteral("0"));
-    QTest::keyClicks(p.Form1.aedit, "5");
-    QCOMPARE(p.Form1.aedit->text(), QStringLiteral("5"));
+    QCOMPARE(p.aedit->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(p.aedit, "5");
+    QCOMPARE(p.aedit->text(), QStringLiteral("5"));
 }
 
 // Qt's own title bar on Wayland has a maximise button on both windows, and
@@ -175,7 +175,7 @@ void tst_mainwindow::maximiserequest()
     QVERIFY(p.ready());
     QWidget *window = &p.Form1;
     if (help) {
-        p.Form1.infobtn->click();
+        p.infobtn->click();
         window = &p.infoform;
         QVERIFY(waitactive(window));
     }

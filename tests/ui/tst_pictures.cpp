@@ -70,8 +70,8 @@ void tst_pictures::mainwindow()
     Tprogram p;
     QVERIFY(p.ready());
     p.enter("5", "3", "7");
-    QTest::keyClick(p.Form1.Cedit, Qt::Key_Return);
-    QTest::keyClick(p.Form1.gobtn, Qt::Key_Return);
+    QTest::keyClick(p.Cedit, Qt::Key_Return);
+    QTest::keyClick(p.gobtn, Qt::Key_Return);
     QTRY_COMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
     comparepicture(&p.Form1, QStringLiteral("mainwindow"));
 }
@@ -81,7 +81,7 @@ void tst_pictures::infowindow()
 {
     Tprogram p;
     QVERIFY(p.ready());
-    p.Form1.infobtn->click();
+    p.infobtn->click();
     QVERIFY(waitactive(&p.infoform));
     comparepicture(&p.infoform, QStringLiteral("infowindow"));
 }

@@ -82,20 +82,20 @@ void tst_rendering::statuscolours()
 {
     Tprogram p;
     QVERIFY(p.ready());
-    const QRect area = p.Form1.msgbox->rect();
+    const QRect area = p.msgbox->rect();
     const QColor blue(0, 0, 255), lime(0, 255, 0), red(255, 0, 0);
-    QVERIFY(contains(grabof(p.Form1.msgbox), area, blue));
+    QVERIFY(contains(grabof(p.msgbox), area, blue));
 
     p.enter("2", "3", "5");
-    p.Form1.gobtn->click();
-    QImage image = grabof(p.Form1.msgbox);
+    p.gobtn->click();
+    QImage image = grabof(p.msgbox);
     QVERIFY(contains(image, area, lime));
     QVERIFY(!contains(image, area, blue));
 
-    p.Form1.aedit->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(p.Form1.aedit, "0");
-    p.Form1.gobtn->click();
-    image = grabof(p.Form1.msgbox);
+    p.aedit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(p.aedit, "0");
+    p.gobtn->click();
+    image = grabof(p.msgbox);
     QVERIFY(contains(image, area, red));
     QVERIFY(!contains(image, area, lime));
     // The text starts 10 pixels in from the area's corner.
@@ -108,13 +108,13 @@ void tst_rendering::arrows()
     Tprogram p;
     QVERIFY(p.ready());
     const QColor red(255, 0, 0), fuchsia(255, 0, 255), purple(128, 0, 128);
-    for (QToolButton *b : {p.Form1.upbtn, p.Form1.downbtn}) {
+    for (QToolButton *b : {p.upbtn, p.downbtn}) {
         const QImage disabled = grabof(b);
         QVERIFY(!contains(disabled, disabled.rect(), red)); // greyed
     }
     p.enter("2", "3", "5");
-    p.Form1.gobtn->click();
-    for (QToolButton *b : {p.Form1.upbtn, p.Form1.downbtn}) {
+    p.gobtn->click();
+    for (QToolButton *b : {p.upbtn, p.downbtn}) {
         const QImage enabled = grabof(b);
         QVERIFY(contains(enabled, enabled.rect(), red));
         QVERIFY(contains(enabled, enabled.rect(), fuchsia));
@@ -126,7 +126,7 @@ void tst_rendering::arrows()
             for (int x = 0; x < enabled.width(); ++x)
                 if (const QColor c = enabled.pixelColor(x, y); c == red || c == fuchsia || c == purple)
                     arrow |= QRect(x, y, 1, 1);
-        const QPoint corner = b == p.Form1.upbtn ? arrow.topLeft() : arrow.bottomLeft();
+        const QPoint corner = b == p.upbtn ? arrow.topLeft() : arrow.bottomLeft();
         QCOMPARE(enabled.pixelColor(corner), enabled.pixelColor(corner - QPoint(4, 0)));
     }
 }
@@ -144,13 +144,13 @@ void tst_rendering::arrowpixels()
     if (ratio != std::floor(ratio))
         QSKIP("a fractional device pixel ratio: design pixels cannot all be squares there (see arrowcolours)");
     p.enter("2", "3", "5");
-    p.Form1.gobtn->click();
+    p.gobtn->click();
     const int square = int(ratio) * int(ratio);
     const struct {
         QColor colour;
         int count; // in the 20 x 10 picture
     } colours[] = {{QColor(255, 0, 0), 56}, {QColor(255, 0, 255), 8}, {QColor(128, 0, 128), 8}};
-    for (QToolButton *b : {p.Form1.upbtn, p.Form1.downbtn}) {
+    for (QToolButton *b : {p.upbtn, p.downbtn}) {
         const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), b->size() * int(ratio));
         for (const auto &[colour, count] : colours) {
@@ -172,9 +172,9 @@ void tst_rendering::arrowcolours()
     Tprogram p;
     QVERIFY(p.ready());
     p.enter("2", "3", "5");
-    p.Form1.gobtn->click();
+    p.gobtn->click();
     const QList<QColor> design{QColor(255, 0, 0), QColor(255, 0, 255), QColor(128, 0, 128)};
-    for (QToolButton *b : {p.Form1.upbtn, p.Form1.downbtn}) {
+    for (QToolButton *b : {p.upbtn, p.downbtn}) {
         const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QRect picture; // the arrow's outline and inside
         for (int y = 0; y < shown.height(); ++y)
@@ -214,7 +214,7 @@ void tst_rendering::resetbeforefirstpaint()
         }
     } recorder;
     recorder.form = &form;
-    form.msgbox->installEventFilter(&recorder);
+    findcontrol<Tpaintbox>(form, "msgbox")->installEventFilter(&recorder);
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -63,9 +63,11 @@ private:
     QTimer timer_;
 };
 
-class Tsession {
+// A user who does one thing at random at each event: seeded, so that a failing
+// run can be played again.
+class Trandomuser {
 public:
-    Tsession(Tprogram &p, std::uint64_t seed) : p_(p), random_(seed) {}
+    Trandomuser(Tprogram &p, std::uint64_t seed) : p_(p), random_(seed) {}
 
     void event()
     {
@@ -104,7 +106,7 @@ private:
 
     QWidget *anycontrol() const
     {
-        const auto &c = quotra::controls[static_cast<std::size_t>(const_cast<Tsession *>(this)->pick(int(quotra::controls.size())))];
+        const auto &c = quotra::controls[static_cast<std::size_t>(const_cast<Trandomuser *>(this)->pick(int(quotra::controls.size())))];
         return p_.Form1.widgetof(c.control);
     }
 
@@ -146,7 +148,7 @@ private:
         }
         case 12:
         case 13: { // paste from the context menu into an input field
-            auto *edit = std::array<QLineEdit *, 3>{p_.Form1.aedit, p_.Form1.Bedit, p_.Form1.Cedit}[static_cast<std::size_t>(pick(3))];
+            auto *edit = std::array<QLineEdit *, 3>{p_.aedit, p_.Bedit, p_.Cedit}[static_cast<std::size_t>(pick(3))];
             QGuiApplication::clipboard()->setText(randomtext());
             edit->setFocus(Qt::MouseFocusReason);
             edit->paste();
@@ -156,22 +158,22 @@ private:
             QTest::keyClick(focused(), std::array<Qt::Key, 3>{Qt::Key_S, Qt::Key_R, Qt::Key_I}[static_cast<std::size_t>(pick(3))], Qt::AltModifier);
             break;
         case 15: // a plausible equation, so that solutions and their steps come up often
-            p_.Form1.aedit->setFocus(Qt::TabFocusReason);
-            QTest::keyClicks(p_.Form1.aedit, QString::number(1 + pick(999)));
-            QTest::keyClick(p_.Form1.aedit, Qt::Key_Return);
-            QTest::keyClicks(p_.Form1.Bedit, QString::number(pick(2) ? 1 + pick(99) : -(1 + pick(99))));
-            QTest::keyClick(p_.Form1.Bedit, Qt::Key_Return);
-            QTest::keyClicks(p_.Form1.Cedit, QString::number(pick(99999)));
-            QTest::keyClick(p_.Form1.Cedit, Qt::Key_Return);
-            QTest::keyClick(p_.Form1.gobtn, Qt::Key_Return);
+            p_.aedit->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(p_.aedit, QString::number(1 + pick(999)));
+            QTest::keyClick(p_.aedit, Qt::Key_Return);
+            QTest::keyClicks(p_.Bedit, QString::number(pick(2) ? 1 + pick(99) : -(1 + pick(99))));
+            QTest::keyClick(p_.Bedit, Qt::Key_Return);
+            QTest::keyClicks(p_.Cedit, QString::number(pick(99999)));
+            QTest::keyClick(p_.Cedit, Qt::Key_Return);
+            QTest::keyClick(p_.gobtn, Qt::Key_Return);
             break;
         case 16:
         case 17:
-            if (p_.Form1.upbtn->isEnabled())
-                p_.clickthroughwindow(pick(2) ? p_.Form1.upbtn : p_.Form1.downbtn);
+            if (p_.upbtn->isEnabled())
+                p_.clickthroughwindow(pick(2) ? p_.upbtn : p_.downbtn);
             break;
         default:
-            p_.clickthroughwindow(p_.Form1.gobtn);
+            p_.clickthroughwindow(p_.gobtn);
             break;
         }
     }
@@ -180,7 +182,7 @@ private:
     {
         switch (pick(6)) {
         case 0:
-            QTest::keyClick(p_.infoform.Memo1, Qt::Key_Escape);
+            QTest::keyClick(p_.Memo1(), Qt::Key_Escape);
             break;
         case 1:
             p_.infoform.close();
@@ -201,10 +203,10 @@ private:
 // The state as the windows show it must be one of those the program allows.
 QString brokeninvariant(const Tprogram &p)
 {
-    const bool shown = !p.Form1.xedit->text().isEmpty();
-    if (p.Form1.yedit->text().isEmpty() == shown)
+    const bool shown = !p.xedit->text().isEmpty();
+    if (p.yedit->text().isEmpty() == shown)
         return "x and y are shown together";
-    if (p.Form1.upbtn->isEnabled() != shown || p.Form1.downbtn->isEnabled() != shown)
+    if (p.upbtn->isEnabled() != shown || p.downbtn->isEnabled() != shown)
         return "stepping is enabled exactly while a solution is shown";
     const auto &state = p.Form1.actions().state();
     if (state.solutionshown != shown)
@@ -214,11 +216,11 @@ QString brokeninvariant(const Tprogram &p)
     if (p.status() != "0,255,0 solution found")
         return "a shown solution says so";
     try {
-        const std::int64_t A = strtoint(p.Form1.aedit->text().toStdString());
-        const std::int64_t B = strtoint(p.Form1.Bedit->text().toStdString());
-        const std::int64_t C = strtoint(p.Form1.Cedit->text().toStdString());
-        const std::int64_t x = strtoint(p.Form1.xedit->text().toStdString());
-        const std::int64_t y = strtoint(p.Form1.yedit->text().toStdString());
+        const std::int64_t A = strtoint(p.aedit->text().toStdString());
+        const std::int64_t B = strtoint(p.Bedit->text().toStdString());
+        const std::int64_t C = strtoint(p.Cedit->text().toStdString());
+        const std::int64_t x = strtoint(p.xedit->text().toStdString());
+        const std::int64_t y = strtoint(p.yedit->text().toStdString());
         if (A * x + B * y != C)
             return "the shown pair solves the shown equation";
     } catch (const Tconversionerror &) {
@@ -243,16 +245,16 @@ void tst_soak::session()
     Tprogram p;
     QVERIFY(p.ready());
     Terroranswerer answerer;
-    Tsession session(p, 20261222);
+    Trandomuser user(p, 20261222);
 
     long base = 0;
     int solutions = 0;
     int visits = 0;
     for (int i = 1; i <= events; ++i) {
         const bool infobefore = p.infoform.isVisible();
-        session.event();
+        user.event();
         visits += !infobefore && p.infoform.isVisible();
-        solutions += p.Form1.upbtn->isEnabled();
+        solutions += p.upbtn->isEnabled();
         const QString broken = brokeninvariant(p);
         if (!broken.isEmpty())
             QFAIL(qPrintable(QStringLiteral("event %1: %2; fields %3").arg(i).arg(broken, p.fields())));
