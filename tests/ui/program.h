@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <string_view>
 #include <utility>
 
 // Waits until `window` is shown and has the keyboard. Qt's Wayland plugin says
@@ -40,11 +41,11 @@
 // windows' controls. A name the window does not have stops the test program:
 // every test that uses it would fail for it.
 template <class T>
-[[nodiscard]] T *findcontrol(const QWidget &window, const char *name)
+[[nodiscard]] T *findcontrol(const QWidget &window, std::string_view name)
 {
-    T *found = window.findChild<T *>(QLatin1String(name));
+    T *found = window.findChild<T *>(QLatin1String(name.data(), qsizetype(name.size())));
     if (!found)
-        qFatal("the window %s has no control %s", qPrintable(window.objectName()), name);
+        qFatal("the window %s has no control %.*s", qPrintable(window.objectName()), int(name.size()), name.data());
     return found;
 }
 

@@ -107,7 +107,7 @@ private:
     QWidget *anycontrol() const
     {
         const auto &c = quotra::controls[static_cast<std::size_t>(const_cast<Trandomuser *>(this)->pick(int(quotra::controls.size())))];
-        return p_.Form1.widgetof(c.control);
+        return findcontrol<QWidget>(p_.Form1, c.name);
     }
 
     QString randomtext()
