@@ -87,8 +87,9 @@ void Tinfoform::open()
 // window is first hidden.
 void Tinfoform::fitframe()
 {
-    const QSize frame = outerframe(this).size() - size();
-    if (!frame.isNull() && outerframe(this).size() != QSize(480, 477))
+    const QRect outer = outerframe(this);
+    const QSize frame = outer.size() - size();
+    if (!frame.isNull() && outer.size() != QSize(480, 477))
         resize(QSize(480, 477) - frame);
     const QPoint place = firstplace();
     if (outerframe(this).topLeft() != place)
@@ -102,7 +103,7 @@ void Tinfoform::fitframe()
 // its close box at the right end included, stays on it.
 QPoint Tinfoform::firstplace() const
 {
-    const QScreen *screen = mainwindow_ && mainwindow_->screen() ? mainwindow_->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = mainwindow_->screen() ? mainwindow_->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     const QRect outer = outerframe(this);
     const int titlebar = std::max(1, clientarea(this).top() - outer.top());

@@ -25,8 +25,8 @@ startwm || { echo "FAILED: openbox did not start"; exit 1; }
 # solve again; the Alt+R freely, since a reset repeated changes nothing.
 # B's inside, 121 x 28 at 56, 168 in the window: "3" before the reset, empty
 # after it.
-bshows() { [ "$(darkpixels "$window" 60 172 113 20)" -gt 0 ]; }
-bempty() { [ "$(darkpixels "$window" 60 172 113 20)" -eq 0 ]; }
+bshows() { [ "$(darkpixels "$window" 60 172 113 20)" -gt 0 ] 2>/dev/null; }
+bempty() { [ "$(darkpixels "$window" 60 172 113 20)" -eq 0 ] 2>/dev/null; }
 # windows: how many windows the program shows (the main one, and the box).
 windows() { xdotool search --all --onlyvisible --pid "$program" 2>/dev/null | wc -l; }
 boxopen() { [ "$(windows)" -ge 2 ]; }
