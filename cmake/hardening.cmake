@@ -8,6 +8,10 @@ if(QUOTRA_SANITIZE)
   # Any signed overflow outside the checked operations is a fault: stop at once.
   target_compile_options(quotra_build INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(quotra_build INTERFACE -fsanitize=address,undefined)
+elseif(EMSCRIPTEN)
+  # In the browser the program's memory is a WebAssembly sandbox, whose code
+  # cannot be written to nor data run: a native program's hardening flags have
+  # nothing to protect there (and emscripten's linker takes none of them).
 elseif(QUOTRA_HARDEN AND NOT QUOTRA_FUZZ AND WIN32)
   # Windows' hardening: address-space layout randomisation with high entropy,
   # no execution of data pages (DEP), and stack protection, whose run-time

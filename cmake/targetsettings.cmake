@@ -15,6 +15,11 @@ if(WIN32)
   # Every program links the C and C++ run-time libraries in, as the static Qt
   # it is built with does, so that it needs no DLL beside it.
   target_link_options(quotra_build INTERFACE -static)
+elseif(EMSCRIPTEN)
+  # The conversion reports a bad number by an exception, and emscripten
+  # leaves catching them out unless asked.
+  target_compile_options(quotra_build INTERFACE -fexceptions)
+  target_link_options(quotra_build INTERFACE -fexceptions)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/hardening.cmake)

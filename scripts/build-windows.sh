@@ -7,12 +7,10 @@
 #   3. the portable zip and the installer (NSIS), in build-windows/.
 # Installs what it needs (through sudo when not root).
 #   bash scripts/build-windows.sh [--qt-only]
-# The cache is $QUOTRA_QT_CACHE, by default ~/.cache/quotra/ (or $XDG_CACHE_HOME/quotra/);
-# builds of two checkouts at once take turns at it (flock on its file "lock").
+# The cache is $QUOTRA_QT_CACHE, by default ~/.cache/quotra/ (see scripts/qtcache.sh).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QUOTRA_WINDOWS_BUILD_DIR:-$root/build-windows}
-cache=${QUOTRA_QT_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/quotra}
 jobs=$(nproc)
 
 say() { echo "build-windows: $*"; }
@@ -23,62 +21,16 @@ fail() { echo "build-windows: $*" >&2; exit 1; }
 bash "$root/scripts/setup.sh" --build-only g++-mingw-w64-x86-64-posix nsis zip dpkg-dev ninja-build python3 \
   libqt6widgets6 qt6-base-dev-tools || fail "could not install the packages it needs"
 
-# The Qt source apt has for the installed qt6-base-dev: the host tools (moc,
-# rcc, uic) of that same version build the Windows Qt.
-qtversion=$(dpkg-query -W -f='${source:Upstream-Version}' qt6-base-dev | sed 's/+.*//')
-qtconfigure=(
-  -release -static -static-runtime -platform linux-g++ -xplatform win32-g++
-  -nomake tests -nomake examples -no-opengl -no-dbus -no-icu -no-zstd -no-openssl -no-vulkan -no-freetype
-  -no-fontconfig -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-harfbuzz -no-feature-network -no-feature-sql
-  -no-feature-xml -no-feature-printsupport -no-feature-concurrent -no-feature-androiddeployqt
-  -no-feature-tabletevent -qt-host-path /usr
-)
-key=$(printf '%s\n' "$qtversion" "${qtconfigure[@]}" | sha256sum | cut -c1-12)
-qt=$cache/qt-$qtversion-mingw-static-$key
-
-# One build of Qt into the cache at a time: a second checkout's build waits
-# for the first, then finds its Qt there.
-mkdir -p "$cache"
-exec 9>"$cache/lock"
-if ! flock -n 9; then
-  say "waiting for another build that is using $cache"
-  flock 9
-fi
-if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-  say "Qt $qtversion for Windows from the cache: $qt"
-else
-  say "building Qt $qtversion for Windows into $qt (once: about 2,500 CPU-seconds, 20 minutes on 2 cores)"
-  started=$(date +%s)
-  work=$cache/source-$qtversion
-  if [ ! -d "$work/qt6-base-$qtversion" ] && [ ! -d "$(ls -d "$work"/qt6-base-* 2>/dev/null | head -n 1)" ]; then
-    # apt fetches source packages only from deb-src entries: add one for the
-    # archive apt already uses, once.
-    if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-      list=/etc/apt/sources.list.d/quotra-deb-src.sources
-      sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-      sed -n '/^Types:/,$p' /etc/apt/sources.list.d/debian.sources | sed 's/^Types: deb$/Types: deb-src/' |
-        "${sudo[@]}" tee "$list" >/dev/null
-      "${sudo[@]}" apt-get update -q >/dev/null || fail "apt-get update failed"
-    fi
-    mkdir -p "$work"
-    # The source of the installed version, or the archive's own when that one is gone.
-    (cd "$work" && { apt-get source -q "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" ||
-                     apt-get source -q qt6-base; } >"$work/source.log" 2>&1) ||
-      fail "apt-get source qt6-base failed; see $work/source.log"
-  fi
-  source=$(ls -d "$work"/qt6-base-*/ | head -n 1)
-  rm -rf "$qt.build" "$qt"
-  mkdir -p "$qt.build"
-  (cd "$qt.build" && "$source/configure" -prefix "$qt" "${qtconfigure[@]}" -- \
-     -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" >"$qt.build/configure.log" 2>&1) ||
-    fail "Qt's configure failed; see $qt.build/configure.log"
-  (cd "$qt.build" && cmake --build . --parallel "$jobs" >"$qt.build/build.log" 2>&1) ||
-    fail "Qt's build failed; see $qt.build/build.log"
-  (cd "$qt.build" && cmake --install . >"$qt.build/install.log" 2>&1) || fail "Qt's install failed"
-  rm -rf "$qt.build"
-  say "Qt for Windows built in $(( $(date +%s) - started )) s"
-fi
+# The static Qt for Windows (scripts/qtcache.sh): about 2,500 CPU-seconds,
+# 20 minutes on 2 cores, the first time.
+. "$root/scripts/qtcache.sh"
+qtcache_build mingw-static "for Windows" \
+  -release -static -static-runtime -platform linux-g++ -xplatform win32-g++ \
+  -nomake tests -nomake examples -no-opengl -no-dbus -no-icu -no-zstd -no-openssl -no-vulkan -no-freetype \
+  -no-fontconfig -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-harfbuzz -no-feature-network -no-feature-sql \
+  -no-feature-xml -no-feature-printsupport -no-feature-concurrent -no-feature-androiddeployqt \
+  -no-feature-tabletevent -qt-host-path /usr \
+  -- -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQT_HOST_PATH_CMAKE_DIR="$qthostcmake"
 exec 9>&- # the rest is this checkout's own
 [ "${1:-}" = --qt-only ] && exit 0
 
@@ -96,7 +48,7 @@ QT_QPA_PLATFORM=offscreen "$host/data/makeicons" --ico "$build/quotra.ico" || fa
 cross=$build/cross
 cmake -S "$root" -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOTRA_WERROR=ON -DBUILD_TESTING=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+  -DQT_HOST_PATH_CMAKE_DIR="$qthostcmake" \
   -DQUOTRA_ICO="$build/quotra.ico" -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/wine.sh" \
   >"$build/configure.log" 2>&1 || fail "configuring the Windows build failed; see $build/configure.log"
 cmake --build "$cross" --parallel "$jobs" >"$build/build.log" 2>&1 || fail "the Windows build failed; see $build/build.log"

@@ -21,7 +21,9 @@ namespace {
 // The character a key press types, or 0 for navigation and editing keys, which
 // are not typed characters: Tab, Shift+Tab, Delete, the arrows, Home, End.
 // Ctrl+letter types its control character (Ctrl+V is 22) whatever text the
-// platform attaches; a character beyond 8 bits becomes '?'.
+// platform attaches; a character beyond 8 bits becomes '?'. Enter, Backspace
+// and Esc type their control characters even where the platform attaches no
+// text to them (a browser does not).
 char typedcharacter(const QKeyEvent *event)
 {
     const int key = event->key();
@@ -30,8 +32,19 @@ char typedcharacter(const QKeyEvent *event)
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete)
         return 0;
     const QString text = event->text();
-    if (text.isEmpty())
-        return 0;
+    if (text.isEmpty()) {
+        switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return '\r';
+        case Qt::Key_Backspace:
+            return '\b';
+        case Qt::Key_Escape:
+            return '\x1b';
+        default:
+            return 0;
+        }
+    }
     const char16_t unicode = text.front().unicode();
     return unicode <= 0xff ? static_cast<char>(unicode) : '?';
 }

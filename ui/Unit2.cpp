@@ -74,7 +74,7 @@ void Tinfoform::open()
     if (!windowHandle())
         create();
     windowHandle()->setTransientParent(mainwindow_->windowHandle());
-    show();
+    setVisible(true); // not show(): a browser would open it full-page, not at its own size
     raise();
     activateWindow();
     Memo1->setFocus(Qt::OtherFocusReason);

@@ -54,7 +54,33 @@ QString conversionreporttext(const Tconversionerror &error)
 QString programtitle(const QString &programfile)
 {
     const QString name = QFileInfo(programfile).baseName();
+    // In a browser the program has no file: it goes by its own name.
+    if (name.isEmpty())
+        return QStringLiteral("Quotra");
     return name.left(1) + name.mid(1).toLower();
+}
+
+namespace {
+
+bool boxeswait = true;
+
+// Without a window manager nothing hands the activation back after a box, so
+// it is done here.
+void returnfrombox(QWidget *window, QWidget *focus)
+{
+    if (!window)
+        return;
+    window->activateWindow();
+    if (focus)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    holdactivation(window);
+}
+
+} // namespace
+
+void seterrorboxeswait(bool wait)
+{
+    boxeswait = wait;
 }
 
 void showerrorreport(const QString &message)
@@ -62,20 +88,19 @@ void showerrorreport(const QString &message)
     QPointer<QWidget> window = QApplication::activeWindow();
     QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
 
-    QMessageBox box(QMessageBox::Critical, programtitle(QCoreApplication::applicationFilePath()), errorreporttext(message),
-                    QMessageBox::Ok, window);
-    box.setTextFormat(Qt::PlainText); // a pasted "<b>1</b>" is text, not markup
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-
-    // Without a window manager nothing hands the activation back, so do it here.
-    if (!window)
+    auto *box = new QMessageBox(QMessageBox::Critical, programtitle(QCoreApplication::applicationFilePath()),
+                                errorreporttext(message), QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText); // a pasted "<b>1</b>" is text, not markup
+    box->setWindowModality(Qt::ApplicationModal);
+    if (boxeswait) {
+        box->exec();
+        returnfrombox(window, focus);
         return;
-    window->activateWindow();
-    if (focus)
-        focus->setFocus(Qt::ActiveWindowFocusReason);
-
-    holdactivation(window);
+    }
+    // Modal all the same: the windows take no input until it is closed.
+    QObject::connect(box, &QDialog::finished, [window, focus] { returnfrombox(window, focus); });
+    box->show();
 }
 
 } // namespace quotra

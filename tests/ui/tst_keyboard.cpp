@@ -58,6 +58,8 @@ class tst_keyboard : public QObject {
 private slots:
     void keys_data();
     void keys();
+    void keyswithouttext_data();
+    void keyswithouttext();
     void typinglimit_data();
     void typinglimit();
     void pastelimit_data();
@@ -158,6 +160,42 @@ void tst_keyboard::keys()
     QCOMPARE(p.fields(), fields);
     QCOMPARE(p.focus(), focus);
     QCOMPARE(p.status(), status);
+}
+
+// A browser's keys reach Qt with no text for Enter, Backspace and Esc: they
+// must do what the same keys do with their text.
+void tst_keyboard::keyswithouttext_data()
+{
+    QTest::addColumn<QString>("inputs");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("enter in C walks to solve") << "2|3|5" << "Cedit" << int(Qt::Key_Return) << "2|3|5||" << "gobtn";
+    QTest::newRow("enter on solve solves") << "2|3|5" << "gobtn" << int(Qt::Key_Return) << "2|3|5|1|1" << "gobtn";
+    QTest::newRow("keypad enter on reset resets") << "2|3|5" << "resetbtn" << int(Qt::Key_Enter) << "||||" << "aedit";
+    QTest::newRow("backspace deletes") << "12||" << "aedit" << int(Qt::Key_Backspace) << "||||" << "aedit";
+    QTest::newRow("esc on a button does nothing") << "2|3|5" << "gobtn" << int(Qt::Key_Escape) << "2|3|5||" << "gobtn";
+}
+
+void tst_keyboard::keyswithouttext()
+{
+    QFETCH(QString, inputs);
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QString, fields);
+    QFETCH(QString, focus);
+
+    Tprogram p;
+    QVERIFY(p.ready());
+    prepare(p, inputs, start);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString());
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+    QCOMPARE(p.fields(), fields);
+    QCOMPARE(p.focus(), focus);
 }
 
 void tst_keyboard::typinglimit_data()

@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""Serves Quotra's site folder on 127.0.0.1 as a static web host would.
+
+    serve.py SITE [--port N] [--no-gzip] [--log FILE]
+
+WebAssembly is sent as application/wasm; every file is sent gzip-compressed
+to a browser that accepts it (unless --no-gzip); each answer must be checked
+again before a cached copy is used. Prints "serving http://127.0.0.1:PORT/"
+once it listens (port 0 picks a free one); --log writes one line per request.
+"""
+import argparse
+import gzip
+import http.server
+import os
+import sys
+import threading
+
+TYPES = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.png': 'image/png',
+    '.txt': 'text/plain; charset=utf-8',
+}
+
+
+def load(site, compress):
+    files = {}
+    for name in os.listdir(site):
+        path = os.path.join(site, name)
+        kind = TYPES.get(os.path.splitext(name)[1])
+        if not os.path.isfile(path) or kind is None:
+            continue
+        with open(path, 'rb') as f:
+            body = f.read()
+        packed = gzip.compress(body, 9, mtime=0) if compress else None
+        files['/' + name] = (kind, body, packed, os.path.getmtime(path))
+    files['/'] = files['/index.html']
+    return files
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('site')
+    parser.add_argument('--port', type=int, default=8000)
+    parser.add_argument('--no-gzip', action='store_true')
+    parser.add_argument('--log')
+    args = parser.parse_args()
+    files = load(args.site, not args.no_gzip)
+    log = open(args.log, 'a', buffering=1) if args.log else None
+    lock = threading.Lock()
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            path = self.path.split('?', 1)[0]
+            if log:
+                with lock:
+                    log.write(f'{self.command} {self.path} {self.headers.get("Host", "")}\n')
+            entry = files.get(path)
+            if entry is None:
+                self.send_error(404)
+                return
+            kind, body, packed, mtime = entry
+            stamp = self.date_time_string(int(mtime))
+            if self.headers.get('If-Modified-Since') == stamp:
+                self.send_response(304)
+                self.end_headers()
+                return
+            compressed = packed is not None and 'gzip' in self.headers.get('Accept-Encoding', '')
+            data = packed if compressed else body
+            self.send_response(200)
+            self.send_header('Content-Type', kind)
+            self.send_header('Content-Length', str(len(data)))
+            self.send_header('Last-Modified', stamp)
+            self.send_header('Cache-Control', 'no-cache')
+            self.send_header('X-Content-Type-Options', 'nosniff')
+            if compressed:
+                self.send_header('Content-Encoding', 'gzip')
+            self.end_headers()
+            self.wfile.write(data)
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', args.port), Handler)
+    print(f'serving http://127.0.0.1:{server.server_port}/', flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
