@@ -35,7 +35,11 @@
   }
 
   let shown = false;
+  let memory = null; // the program's WebAssembly memory
   window.quotraPage = {
+    // The size of the program's heap in bytes, for the test pass's memory
+    // checks: it grows and never shrinks.
+    heapsize() { return memory ? memory.buffer.byteLength : 0; },
     // What the status line now says, as a screen reader hears it on the desktop.
     status(text) { status.textContent = text; },
     // The text of the error box on display, or nothing once it is closed.
@@ -121,7 +125,10 @@
     await window.createQtAppInstance({
       qtContainerElements: [screen],
       instantiateWasm(imports, done) {
-        WebAssembly.instantiate(module, imports).then((instance) => done(instance, module),
+        WebAssembly.instantiate(module, imports).then((instance) => {
+          memory = Object.values(instance.exports).find((e) => e instanceof WebAssembly.Memory) || null;
+          done(instance, module);
+        },
                                                       (error) => showproblem(`Quotra could not start: ${error}`));
         return {};
       },

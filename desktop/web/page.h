@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 
 class QWidget;
 
@@ -12,7 +13,8 @@ namespace quotra {
 // the text of each error box, in an alert region. The page's script
 // (data/web/quotra-page.js) defines the two functions these call; nothing
 // happens where it does not. The page also hears when the main window has
-// painted its first picture, and keeps its progress bar until then.
+// painted its first picture, and keeps its progress bar until then, and when
+// it was closed. The windows keep to the middle of the page.
 class Tpage : public QObject {
 public:
     // Watches the main window's status area and every message box of the
@@ -27,6 +29,7 @@ protected:
 
 private:
     QWidget *mainwindow_;
+    QRect screenarea_; // the page's area the windows were last placed in
     bool shown_ = false; // the page has heard of the main window's first picture
 };
 

@@ -30,6 +30,8 @@ KEYS = {
     'Escape': ('Escape', 'Escape', 27, None),
     'Backspace': ('Backspace', 'Backspace', 8, None),
     '-': ('-', 'Minus', 189, '-'),
+    '.': ('.', 'Period', 190, '.'),
+    ' ': (' ', 'Space', 32, ' '),
 }
 for _d in '0123456789':
     KEYS[_d] = (_d, 'Digit' + _d, 48 + int(_d), _d)
@@ -40,7 +42,7 @@ ALT, CTRL, SHIFT = 1, 2, 8
 
 
 class Tbrowser:
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, extra=()):
         chromium = os.environ.get('QUOTRA_CHROMIUM') or shutil.which('chromium')
         if not chromium:
             raise Tdevtoolserror('no chromium on PATH (Debian package chromium), and QUOTRA_CHROMIUM is not set')
@@ -51,7 +53,7 @@ class Tbrowser:
                 # WebGL without a GPU: SwiftShader, Chromium's software renderer.
                 '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                 '--force-device-scale-factor=1', f'--window-size={width},{height}',
-                '--remote-debugging-port=0', f'--user-data-dir={self.profile}', 'about:blank']
+                '--remote-debugging-port=0', f'--user-data-dir={self.profile}', *extra, 'about:blank']
         if hasattr(os, 'geteuid') and os.geteuid() == 0:
             args.insert(1, '--no-sandbox')
         self.log = open(os.path.join(self.profile, 'chromium.log'), 'w')
@@ -201,6 +203,48 @@ class Tbrowser:
                         stack[:0] = child.get('childIds', [])
                 return node.get('name', {}).get('value', ''), ''.join(texts)
         return None
+
+    def pagememory(self):
+        """The proportional set size, in KiB, of the renderer process that
+        holds the page (the largest of this browser's renderers): its
+        JavaScript heap, its WebAssembly memory and the rest."""
+        best = 0
+        for pid in self._descendants(self.process.pid):
+            try:
+                with open(f'/proc/{pid}/cmdline', 'rb') as f:
+                    if b'--type=renderer' not in f.read():
+                        continue
+                with open(f'/proc/{pid}/smaps_rollup') as f:
+                    for line in f:
+                        if line.startswith('Pss:'):
+                            best = max(best, int(line.split()[1]))
+            except OSError:
+                continue
+        return best
+
+    @staticmethod
+    def _descendants(pid):
+        children = {}
+        for entry in os.listdir('/proc'):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f'/proc/{entry}/stat') as f:
+                    parent = int(f.read().rsplit(')', 1)[1].split()[1])
+            except (OSError, ValueError, IndexError):
+                continue
+            children.setdefault(parent, []).append(int(entry))
+        found, stack = [], [pid]
+        while stack:
+            for child in children.get(stack.pop(), []):
+                found.append(child)
+                stack.append(child)
+        return found
+
+    def downloaded(self):
+        """Bytes that came over the network (compressed as sent) so far."""
+        return sum(e['params'].get('encodedDataLength', 0) for e in self.events
+                   if e['method'] == 'Network.loadingFinished')
 
     # What the page did besides.
     def consoleproblems(self):
