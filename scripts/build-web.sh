@@ -10,7 +10,9 @@
 #      build-web/quotra-<version>-web.tar.gz, the same folder to unpack on any
 #      static web host.
 # Installs what it needs (through sudo when not root).
-#   bash scripts/build-web.sh [--qt-only]
+#   bash scripts/build-web.sh [--qt-only | --floor]
+# --floor also builds the web benchmark's bare window (bench/web/) and its site,
+# build-web/site-floor/, the same page loading that program instead.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QUOTRA_WEB_BUILD_DIR:-$root/build-web}
@@ -87,3 +89,19 @@ cp -r "$site" "$build/$name"
 tar -C "$build" --owner=0 --group=0 --numeric-owner -czf "$build/$name.tar.gz" "$name"
 rm -rf "$build/$name"
 say "wrote $site and $build/$name.tar.gz"
+[ "${1:-}" = --floor ] || exit 0
+
+floor=$build/floor
+cmake -S "$root/bench/web" -B "$floor" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$qthostcmake" >"$build/floor-configure.log" 2>&1 ||
+  fail "configuring the bare window failed; see $build/floor-configure.log"
+cmake --build "$floor" >"$build/floor-build.log" 2>&1 || fail "building the bare window failed; see $build/floor-build.log"
+rm -rf "$site-floor"
+mkdir -p "$site-floor"
+cp "$site/quotra-page.js" "$site/quotra-page.css" "$site/favicon.png" "$floor/barewindow.js" "$floor/barewindow.wasm" \
+  "$site-floor/"
+sed 's|<script src="quotra-page.js"></script>|<script src="quotra-page.js" data-program="barewindow"></script>|' \
+  "$site/index.html" >"$site-floor/index.html"
+grep -q 'data-program="barewindow"' "$site-floor/index.html" || fail "the bare window's page does not name it"
+say "wrote $site-floor"

@@ -54,6 +54,7 @@
       if (shown)
         return;
       shown = true;
+      performance.mark('quotra-painted');
       requestAnimationFrame(() => requestAnimationFrame(() => {
         loading.hidden = true;
         screen.classList.add('running');
@@ -119,8 +120,10 @@
   async function start() {
     setstage('Downloading Quotra');
     const [wasm] = await Promise.all([download(`${program}.wasm`), loadscript(`${program}.js`)]);
+    performance.mark('quotra-downloaded');
     setstage('Compiling Quotra');
     const module = await WebAssembly.compile(wasm);
+    performance.mark('quotra-compiled');
     setstage('Starting Quotra');
     await window.createQtAppInstance({
       qtContainerElements: [screen],
