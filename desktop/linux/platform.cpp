@@ -3,7 +3,7 @@
 
 #include "desktop/platform.h"
 
-#include "desktop/linux/groupboxstyle.h"
+#include "desktop/groupboxstyle.h"
 #include "desktop/linux/sessionbus.h"
 #include "desktop/linux/x11framewatch.h"
 #include "desktop/linux/x11windowloss.h"

@@ -4,6 +4,7 @@
 
 #include "desktop/platform.h"
 
+#include "desktop/groupboxstyle.h"
 #include "desktop/web/page.h"
 #include "ui/errorreport.h"
 #include "ui/fonts.h"
@@ -15,7 +16,6 @@
 #include <QStyleFactory>
 
 #include <cstdio>
-#include <memory>
 
 namespace quotra {
 
@@ -52,11 +52,13 @@ void reportmissingfonts()
         std::fputs("quotra: the program's own fonts did not load; the windows are drawn with Qt's DejaVu Sans\n", stderr);
 }
 
-// The light palette the windows' colours were chosen for, whatever the
-// browser's colour scheme.
+// Fusion, with its group-box frame drawn by code (Fusion's own is a picture
+// stretched over the boxes, the slowest part of the first frame in a
+// browser), and the light palette the windows' colours were chosen for,
+// whatever the browser's colour scheme.
 void installplatformlook()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new Tgroupboxstyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 

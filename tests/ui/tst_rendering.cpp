@@ -3,7 +3,7 @@
 #include "pixels.h"
 #include "program.h"
 #ifdef Q_OS_LINUX
-#include "desktop/linux/groupboxstyle.h"
+#include "desktop/groupboxstyle.h"
 #endif
 #include "ui/paintbox.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/linux/groupboxstyle.h"
+#include "desktop/groupboxstyle.h"
 
 #include <QGroupBox>
 #include <QPainter>
