@@ -66,7 +66,12 @@ class Tsession:
     def start(self):
         started = time.monotonic()
         self.b.open(self.url)
-        self.b.waitfor(FIRSTFRAME, 90, 'the main window\'s first picture')
+        try:
+            self.b.waitfor(FIRSTFRAME, 90, 'the main window\'s first picture')
+        except Tdevtoolserror as e:
+            stage = self.b.evaluate("document.getElementById('loadingstage').textContent + ' | ' + "
+                                   "document.getElementById('problemtext').textContent")
+            raise Tdevtoolserror(f'{e}; the page says: {stage}') from e
         self.b.pause(0.3)
         self.frame = windows(image(self.b.screenshot()))
         return time.monotonic() - started

@@ -57,7 +57,11 @@ class Tbrowser:
         if hasattr(os, 'geteuid') and os.geteuid() == 0:
             args.insert(1, '--no-sandbox')
         self.log = open(os.path.join(self.profile, 'chromium.log'), 'w')
-        self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+        # Headless, it needs no display; given one that is gone (an X server
+        # an earlier test stopped), its GPU process never answers and WebGL
+        # never comes.
+        env = {k: v for k, v in os.environ.items() if k not in ('DISPLAY', 'WAYLAND_DISPLAY')}
+        self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log, env=env)
         self.events = []
         self.next_id = 0
         try:
