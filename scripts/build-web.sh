@@ -56,13 +56,8 @@ exec 9>&- # the rest is this checkout's own
 [ "${1:-}" = --qt-only ] && exit 0
 
 # The favicon, drawn by the icon code in a build for this machine.
-host=$build/host
-cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUOTRA_HARDEN=OFF >/dev/null ||
-  fail "configuring the build for this machine failed"
-cmake --build "$host" --target makeicons >/dev/null || fail "building makeicons failed"
-. "$root/tests/system/lib.sh" # a runtime folder for Qt
 mkdir -p "$build/icons"
-QT_QPA_PLATFORM=offscreen "$host/data/makeicons" "$build/icons" || fail "makeicons failed"
+hostmakeicons "$build" "$build/icons"
 
 # Quotra for WebAssembly.
 wasm=$build/wasm

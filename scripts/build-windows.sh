@@ -35,13 +35,8 @@ exec 9>&- # the rest is this checkout's own
 [ "${1:-}" = --qt-only ] && exit 0
 
 # The icon file, drawn by the icon code in a build for this machine.
-host=$build/host
-cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUOTRA_HARDEN=OFF >/dev/null ||
-  fail "configuring the build for this machine failed"
-cmake --build "$host" --target makeicons >/dev/null || fail "building makeicons failed"
 mkdir -p "$build"
-. "$root/tests/system/lib.sh" # a runtime folder for Qt
-QT_QPA_PLATFORM=offscreen "$host/data/makeicons" --ico "$build/quotra.ico" || fail "makeicons --ico failed"
+hostmakeicons "$build" --ico "$build/quotra.ico"
 
 # Quotra and its tests for Windows. CTest runs each test program through
 # tests/windows/wine.sh, under Wine.

@@ -1,8 +1,9 @@
 # Sourced by the scripts that cross-build Quotra (build-windows.sh,
 # build-web.sh): a static Qt built from Debian's own qt6-base source, once,
 # into a cache folder outside the checkout, and reused while Qt's version and
-# the configure line stay the same.
-# The caller sets `say` and `fail`, then calls qtcache_build.
+# the configure line stay the same; and the icon drawn by a build for this
+# machine, since makeicons cannot run where it is cross-built.
+# The caller sets `root`, `say` and `fail`, then calls qtcache_build.
 # The cache is $QUOTRA_QT_CACHE, by default ~/.cache/quotra/ (or $XDG_CACHE_HOME/quotra/);
 # builds of two checkouts at once take turns at it (flock on its file "lock").
 
@@ -73,4 +74,15 @@ qtcache_build() {
   (cd "$qt.build" && cmake --install . >"$qt.build/install.log" 2>&1) || fail "Qt's install failed"
   rm -rf "$qt.build"
   say "Qt $what built in $(( $(date +%s) - started )) s"
+}
+
+# hostmakeicons BUILD ARGUMENTS...: builds makeicons for this machine in
+# BUILD/host and runs it with ARGUMENTS (a folder for the PNG sizes, or
+# --ico FILE).
+hostmakeicons() {
+  local host=$1/host; shift
+  cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUOTRA_HARDEN=OFF >/dev/null ||
+    fail "configuring the build for this machine failed"
+  cmake --build "$host" --target makeicons >/dev/null || fail "building makeicons failed"
+  (. "$root/tests/system/lib.sh" && QT_QPA_PLATFORM=offscreen "$host/data/makeicons" "$@") || fail "makeicons $* failed"
 }
