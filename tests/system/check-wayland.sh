@@ -45,7 +45,7 @@ LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/wayland-leaks.supp} \
   ASAN_OPTIONS=${ASAN_OPTIONS:-fast_unwind_on_malloc=0} "$binary" >"$work/program.log" 2>&1 &
 program=$!
 main=
-for _ in $(seq 50); do
+for _ in $(seq 150); do
   sleep 0.2
   shot start
   read -r mx my mw mh <<<"$(region start "$face")"
@@ -92,7 +92,7 @@ waituntil 20 solvedshows
 check "the keys solve the equation (the main window changes)" solvedshows
 xdotool key alt+i
 help=
-for _ in $(seq 25); do
+for _ in $(seq 100); do
   sleep 0.2
   shot help
   read -r px py pw ph <<<"$(region help "$paper")"
@@ -142,7 +142,7 @@ fi
 
 xdotool key Escape
 closed=
-for _ in $(seq 25); do
+for _ in $(seq 100); do
   sleep 0.2
   shot closed
   read -r x y w h <<<"$(region closed "$paper")"

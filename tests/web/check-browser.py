@@ -399,8 +399,12 @@ def limits(url):
     with Tbrowser() as b:
         b.call('Emulation.setScriptExecutionDisabled', value=True)
         b.open(url)
-        b.pause(2)
-        text = b.evaluate('document.body.innerText')
+        try:
+            text = b.waitfor("document.readyState == 'complete' && location.href != 'about:blank' && "
+                             "document.body.innerText.includes('JavaScript') && document.body.innerText",
+                             30, 'the page without scripts')
+        except Tdevtoolserror as e:
+            text = str(e)
         check('scripts off: the page says so', 'JavaScript' in text and 'turned off' in text, repr(text))
 
 

@@ -130,14 +130,20 @@ class Tbrowser:
         return result['result'].get('value')
 
     def waitfor(self, expression, timeout=60, what=None):
-        """Waits until the page's expression is true; returns its value."""
+        """Waits until the page's expression is true; returns its value. An
+        expression that fails counts as not yet true: until the page has
+        loaded, the elements it names are not there."""
         deadline = time.monotonic() + timeout
+        failure = ''
         while True:
-            value = self.evaluate(expression)
-            if value:
-                return value
+            try:
+                value = self.evaluate(expression)
+                if value:
+                    return value
+            except Tdevtoolserror as e:
+                failure = f' (last: {e})'
             if time.monotonic() > deadline:
-                raise Tdevtoolserror(f'waited {timeout} s for {what or expression}')
+                raise Tdevtoolserror(f'waited {timeout} s for {what or expression}{failure}')
             time.sleep(0.05)
 
     def pause(self, seconds):

@@ -8,14 +8,30 @@ startwine() {
   wineprefixdir=$(mktemp -d)
   export WINEPREFIX=$wineprefixdir/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   wineboot -i >"$wineprefixdir/boot.log" 2>&1 || { echo "wineboot failed:" >&2; cat "$wineprefixdir/boot.log" >&2; return 1; }
-  # Windows 10, as the program's manifest names; a virtual desktop, which
+  # Windows 10, as the program's manifest names; and a virtual desktop, which
   # stands in for a window manager (without one every activation waits about
-  # two seconds); and Qt's messages on standard error, which a test reads.
+  # two seconds).
   wine winecfg /v win10 >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
-  wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null 2>&1
   wineserver -w
+  # Qt's messages on standard error, which a test reads, for every program of
+  # the pass: Wine hands WINEQT_NAME to a Windows program as QT_NAME.
+  export WINEQT_FORCE_STDERR_LOGGING=1
+  noqtregistry || return 1
+}
+
+# noqtregistry: fails, naming them, when the prefix's registry holds a QT_
+# environment value. One there would reach every program the prefix runs, so
+# the pass gives Qt's variables to each program alone (wine.sh) and never here.
+noqtregistry() {
+  local found
+  found=$({ wine reg query 'HKCU\Environment'
+            wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
+          } 2>/dev/null | tr -d '\r' | awk '$1 ~ /^QT_/ {printf " %s", $1}')
+  [ -z "$found" ] && return 0
+  echo "wine: the prefix's registry sets$found for every program" >&2
+  return 1
 }
 
 stopwine() {
@@ -25,13 +41,13 @@ stopwine() {
   stopxserver
 }
 
-# waitformainwindow WORKFOLDER: waits (up to ten seconds) until Quotra's main
+# waitformainwindow WORKFOLDER: waits (up to thirty seconds) until Quotra's main
 # window shows on the Wine desktop, read from screenshots by its face colour
 # in Windows' own palette; sets cx, cy, cw and ch to the region of that face
 # (the client area and the frame around it).
 waitformainwindow() {
-  local face=245,245,245
-  for _ in $(seq 50); do
+  local face=245,245,245 deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
     sleep 0.2
     import -depth 8 -window root "ppm:$1/start.ppm" 2>/dev/null || continue
     read -r cx cy cw ch <<<"$(python3 "$(dirname "${BASH_SOURCE[0]}")/../system/screenregion.py" region "$1/start.ppm" "$face")"

@@ -7,6 +7,8 @@
 #   3. the installer: install, run, uninstall, and both refused while the
 #      program runs (check-installer.sh);
 #   4. two builds at once taking turns at the Qt cache (check-cachelock.sh);
+#   and, first, that a Qt variable given to one program reaches no other
+#   (check-wineenv.sh);
 # and, without Wine, the program's hardening (check-hardening.sh).
 #   bash tests/windows/run.sh [BUILD-WINDOWS-FOLDER]
 set -uo pipefail
@@ -21,6 +23,7 @@ trap stopwine EXIT
 status=0
 bash "$here/check-hardening.sh" "$build/cross/desktop/quotra.exe" || status=1
 startwine || exit 1
+bash "$here/check-wineenv.sh" || status=1
 (cd "$build/cross" && ctest --output-on-failure --timeout 240) || status=1
 bash "$here/check-program.sh" "$build/quotra-$version-windows-x64/quotra.exe" || status=1
 bash "$here/check-installer.sh" "$build/quotra-$version-setup.exe" "$version" || status=1

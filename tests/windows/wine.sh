@@ -5,15 +5,13 @@
 # without them, a private prefix is made for this one run.
 #   bash tests/windows/wine.sh PROGRAM.exe [ARGUMENTS...]
 set -uo pipefail
-# Wine does not hand the Unix environment's QT_ variables to Windows programs:
-# those set for this test (CTest's ENVIRONMENT) go through the prefix's
-# registry for the run. The Windows pass runs its tests one at a time.
-names=()
+# Wine keeps the Unix environment's QT_ variables from Windows programs (they
+# are meant for Qt on Linux) and hands on WINEQT_NAME as QT_NAME instead. The
+# variables set for this test (CTest's ENVIRONMENT) go that way: in this one
+# process's environment, so that nothing of them is left for the next test.
+# The prefix's registry holds no QT_ value (lib.sh checks it), which would
+# reach every later program.
 while IFS='=' read -r name value; do
-  [ "$name" = QT_FORCE_STDERR_LOGGING ] && continue
-  wine reg add 'HKCU\Environment' /v "$name" /d "$value" /f >/dev/null 2>&1 && names+=("$name")
+  export "WINE$name=$value"
 done < <(env | grep '^QT_')
-wine "$@"
-status=$?
-for name in "${names[@]}"; do wine reg delete 'HKCU\Environment' /v "$name" /f >/dev/null 2>&1; done
-exit "$status"
+exec wine "$@"
