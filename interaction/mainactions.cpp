@@ -170,6 +170,30 @@ void Tmainactions::FormKeyPress(char &key)
     key = 0;
 }
 
+Tmainactions::Tkeystep Tmainactions::keypreview(char key)
+{
+    FormKeyPress(key);
+    if (key == 0)
+        return {true, Tcontrol::none};
+    const Tcontrol focused = view_.activecontrol();
+    if (!ispushbutton(focused))
+        return {};
+    if (key == enter)
+        return {true, focused};
+    const Tcontrol pressed = mnemonic(key);
+    return {pressed != Tcontrol::none, pressed};
+}
+
+Tcontrol Tmainactions::mnemonic(char letter) const
+{
+    const char lower = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+    for (const Tcontrolinfo &c : controls) {
+        if (c.mnemonic && c.mnemonic == lower && view_.enabled(c.control))
+            return c.control;
+    }
+    return Tcontrol::none;
+}
+
 // What a screen reader hears.
 
 // The window shows the solution apart from the message, in the x and y fields;

@@ -26,9 +26,22 @@ public:
     // "next" and "previous" along the family of solutions.
     void upbtnClick();
     void downbtnClick();
+    // "info": the information window.
+    void infobtnClick() { view_.showinfoform(); }
     // Sees each typed character before the focused control; sets key to 0 to
     // swallow it.
     void FormKeyPress(char &key);
+    // The window's whole key preview of a typed character: the key filter,
+    // then what a focused push button does with it. Enter presses the focused
+    // button, and a plain mnemonic letter presses its button; the view presses
+    // that button as a click would, without moving the focus.
+    struct Tkeystep {
+        bool swallowed = false; // the focused control must not see the character
+        Tcontrol press = Tcontrol::none;
+    };
+    Tkeystep keypreview(char key);
+    // The enabled button whose mnemonic the letter is, in either case, or none.
+    [[nodiscard]] Tcontrol mnemonic(char letter) const;
     void msgboxPaint() { status_.msgboxPaint(); }
 
     // What a screen reader says of the status area: the message, and with

@@ -7,12 +7,14 @@
 
 // The main window as the actions see it.
 //
-//   window event --> Tmainactions::<handler>() --> Tview / Tcanvas operations
-//                                  |
-//                                  +--> solveequation, checked arithmetic
+//   window event --> bindings (mainevents.h) --> Tmainactions::<handler>()
+//   typed character --> Tmainactions::keypreview()          |
+//                                                           v
+//                  Tview / Tcanvas operations <-------------+--> solveequation,
+//                                                                checked arithmetic
 //
-// The window forwards each event to its handler and carries no data with it; a
-// handler reads what it needs through this interface. One rule of every view
+// The window forwards each event to the handler the bindings table names and
+// carries no data with it; a handler reads what it needs through this interface. One rule of every view
 // matters to the actions: settext on an input field raises that field's change
 // event (and so Tmainactions::aeditChange) when, and only when, the text changes.
 
@@ -42,6 +44,8 @@ public:
     virtual void settext(Tcontrol field, std::string_view text) = 0;
     // Buttons: upbtn, downbtn.
     virtual void setenabled(Tcontrol button, bool enabled) = 0;
+    // Any button: whether it can be pressed now.
+    [[nodiscard]] virtual bool enabled(Tcontrol button) const = 0;
     [[nodiscard]] virtual Tcontrol activecontrol() const = 0;
     // Moves the focus as the keyboard would, so a field entered this way has its
     // whole text selected.
@@ -52,6 +56,9 @@ public:
     // Every new message is told by the area itself; a step, which keeps the
     // message and changes the solution spoken with it, asks for this.
     virtual void announcestatus() = 0;
+    // Shows the information window, which takes the main window's place
+    // until it is closed.
+    virtual void showinfoform() = 0;
 };
 
 } // namespace quotra

@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include "interaction/mainevents.h"
+
 #include "ui/arrowpicture.h"
 #include "ui/qcolour.h"
 #include "ui/errorreport.h"
@@ -76,7 +78,9 @@ QLineEdit *outputedit(QWidget *parent, QRect geometry)
     return e;
 }
 
-QToolButton *picturebutton(QWidget *parent, QRect geometry, Tarrowdirection direction)
+// A picture has no caption to carry a mnemonic: Alt with the letter is the
+// button's shortcut.
+QToolButton *picturebutton(QWidget *parent, QRect geometry, Tarrowdirection direction, char mnemonic)
 {
     auto *b = new QToolButton(parent);
     b->setGeometry(geometry);
@@ -84,12 +88,15 @@ QToolButton *picturebutton(QWidget *parent, QRect geometry, Tarrowdirection dire
     b->setIconSize(QSize(20, 10));
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::NoFocus);
+    b->setShortcut(QKeySequence(Qt::ALT | Qt::Key(QChar::fromLatin1(mnemonic).toUpper().unicode())));
     return b;
 }
 
-QPushButton *pushbutton(QWidget *parent, const QString &caption, QRect geometry, Tcolour colour, bool bold)
+// Qt reads the mnemonic from the caption's "&".
+QPushButton *pushbutton(QWidget *parent, Tcontrol control, QRect geometry, Tcolour colour, bool bold)
 {
-    auto *b = new QPushButton(caption, parent);
+    const std::string_view caption = controlinfo(control)->caption;
+    auto *b = new QPushButton(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())), parent);
     b->setGeometry(geometry);
     b->setFont(pixelfont(sansseriffamily(), 17, bold));
     // Enter belongs to the key preview, which presses the focused button. An
@@ -157,20 +164,16 @@ void TForm1::createcontrols()
     StaticText5 = statictext(GroupBox2, QStringLiteral("y"), {16, 96, 14, 28}, clRed, 20, true);
     StaticText6 = statictext(GroupBox2, QStringLiteral("next"), {200, 32, 28, 20}, clBlack, 13, false);
     StaticText7 = statictext(GroupBox2, QStringLiteral("previous"), {192, 112, 56, 20}, clBlack, 13, false);
-    upbtn = picturebutton(GroupBox2, {200, 56, 41, 25}, Tarrowdirection::up);
-    downbtn = picturebutton(GroupBox2, {200, 80, 41, 25}, Tarrowdirection::down);
-    // The picture buttons have no caption to carry a mnemonic, and a keyboard
-    // user needs them too: Alt+N and Alt+P, keys no other control uses.
-    upbtn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
-    downbtn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    upbtn = picturebutton(GroupBox2, {200, 56, 41, 25}, Tarrowdirection::up, controlinfo(Tcontrol::upbtn)->mnemonic);
+    downbtn = picturebutton(GroupBox2, {200, 80, 41, 25}, Tarrowdirection::down, controlinfo(Tcontrol::downbtn)->mnemonic);
 
     GroupBox3 = groupbox(this, QStringLiteral("status"), {16, 288, 313, 89});
     msgbox = new Tpaintbox(GroupBox3);
     msgbox->setGeometry(8, 24, 297, 57);
 
-    resetbtn = pushbutton(this, QStringLiteral("&reset"), {352, 336, 75, 41}, clRed, false);
-    gobtn = pushbutton(this, QStringLiteral("&solve"), {456, 336, 75, 41}, clBlue, false);
-    infobtn = pushbutton(this, QStringLiteral("&info"), {480, 16, 59, 33}, clYellow, true);
+    resetbtn = pushbutton(this, Tcontrol::resetbtn, {352, 336, 75, 41}, clRed, false);
+    gobtn = pushbutton(this, Tcontrol::gobtn, {456, 336, 75, 41}, clBlue, false);
+    infobtn = pushbutton(this, Tcontrol::infobtn, {480, 16, 59, 33}, clYellow, true);
 
     // The controls of the table, in its order: their object names follow it
     // (for tests and assistive tools), and so does the Tab order.
@@ -198,22 +201,30 @@ void TForm1::createcontrols()
 void TForm1::bindevents()
 {
     // Each event runs its action under the error report, and carries no data.
-    const auto run = [this](void (Tmainactions::*action)()) {
-        return [this, action] { runguarded([this, action] { (actions_.get()->*action)(); }); };
+    const auto run = [this](Tevent event, Tcontrol control = Tcontrol::none) {
+        return [this, event, control] { runguarded([this, event, control] { runevent(*actions_, event, control); }); };
     };
-    for (Tinputedit *e : {aedit, Bedit, Cedit})
-        connect(e, &Tinputedit::changed, this, run(&Tmainactions::aeditChange));
-    connect(gobtn, &QPushButton::clicked, this, run(&Tmainactions::gobtnClick));
-    connect(resetbtn, &QPushButton::clicked, this, run(&Tmainactions::resetbtnClick));
-    connect(upbtn, &QToolButton::clicked, this, run(&Tmainactions::upbtnClick));
-    connect(downbtn, &QToolButton::clicked, this, run(&Tmainactions::downbtnClick));
-    connect(infobtn, &QPushButton::clicked, this, [this] { infobtnClick(); });
-    msgbox->onpaint = run(&Tmainactions::msgboxPaint);
+    for (const Tbinding &b : bindings) {
+        switch (b.event) {
+        case Tevent::activate:
+            connect(&focusmemory_, &Tfocusmemory::activated, this, [this, activate = run(b.event)](QWidget *window) {
+                if (window == this)
+                    activate();
+            });
+            break;
+        case Tevent::change:
+            connect(static_cast<Tinputedit *>(widgetof(b.control)), &Tinputedit::changed, this, run(b.event, b.control));
+            break;
+        case Tevent::click:
+            connect(static_cast<QAbstractButton *>(widgetof(b.control)), &QAbstractButton::clicked, this,
+                    run(b.event, b.control));
+            break;
+        case Tevent::paint:
+            msgbox->onpaint = run(b.event);
+            break;
+        }
+    }
     msgbox->accessibletext = [this] { return QString::fromStdString(actions_->spokenstatus()); };
-    connect(&focusmemory_, &Tfocusmemory::activated, this, [this, reset = run(&Tmainactions::resetbtnClick)](QWidget *window) {
-        if (window == this)
-            reset();
-    });
 
     for (QWidget *w : widgets_)
         w->installEventFilter(this);
@@ -223,11 +234,6 @@ void TForm1::bindevents()
 void TForm1::setinfoform(QWidget *infoform)
 {
     focusmemory_.addwindow(infoform);
-}
-
-void TForm1::infobtnClick()
-{
-    emit inforequested();
 }
 
 void TForm1::returnfrominfo()

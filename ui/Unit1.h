@@ -26,13 +26,14 @@ class Tpaintbox;
 // The main window. It lays out the controls at their fixed pixel positions,
 // implements the view the actions work on, and only forwards events:
 //
-//   click / change / paint / typed key --> runguarded(Tmainactions::<handler>)
-//   focus enters from another window  --> resetbtnClick
+//   click / change / paint / activation --> runguarded(the action of the
+//                                            bindings table, mainevents.h)
+//   typed character --> runguarded(Tmainactions::keypreview), which may name
+//                       a button to press
 //
 // The key preview (eventFilter) sees every typed character before the focused
-// control and also makes Qt's buttons behave as the program expects: Enter
-// presses the focused push button, and a plain mnemonic letter on a focused
-// push button presses its button.
+// control; Qt's buttons ignore Enter and plain mnemonic letters outside a
+// dialog, so the window presses the button the key preview names.
 class TForm1 : public QWidget, public Tview {
     Q_OBJECT
 
@@ -48,17 +49,18 @@ public:
     std::string text(Tcontrol field) const override;
     void settext(Tcontrol field, std::string_view text) override;
     void setenabled(Tcontrol button, bool enabled) override;
+    bool enabled(Tcontrol button) const override;
     Tcontrol activecontrol() const override;
     void setactivecontrol(Tcontrol control) override;
     Tcanvas &msgboxcanvas() override;
     void announcestatus() override;
+    // Asks for the information window (inforequested).
+    void showinfoform() override;
 
     // The widget of a control of the table in interaction/controls.h, and back.
     [[nodiscard]] QWidget *widgetof(Tcontrol control) const;
     [[nodiscard]] Tcontrol controlof(const QWidget *widget) const;
 
-    // "info": asks for the information window (inforequested).
-    void infobtnClick();
     // The information window has closed: the main window, if it is still
     // shown, becomes active again and, as the focus comes back from another of
     // the program's windows, resets.

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -49,21 +48,6 @@ char typedcharacter(const QKeyEvent *event)
     return unicode <= 0xff ? static_cast<char>(unicode) : '?';
 }
 
-// The window's buttons, by the controls table: push buttons and picture buttons.
-bool isbutton(Tcontrol control)
-{
-    const Tcontrolinfo *c = controlinfo(control);
-    return c && (c->kind == Tcontrolkind::pushbutton || c->kind == Tcontrolkind::stepbutton);
-}
-
-// Whether Alt with `letter` presses the button: a push button's shortcut is
-// the mnemonic Qt reads from its caption ("&solve": Alt+S).
-bool presseswithalt(const QAbstractButton *button, QChar letter)
-{
-    const QKeySequence shortcut = button->shortcut();
-    return !shortcut.isEmpty() && shortcut[0].key() == Qt::Key(letter.toUpper().unicode());
-}
-
 } // namespace
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -100,33 +84,16 @@ bool TForm1::keypreview(QWidget *target, QKeyEvent *event)
     if (event->modifiers() & Qt::AltModifier)
         return inputfield;
 
-    char key = typedcharacter(event);
+    const char key = typedcharacter(event);
     if (key == 0)
         return false;
-    runguarded([&] { actions_->FormKeyPress(key); });
-    if (key == 0)
-        return true;
-
-    const Tcontrolinfo *focused = controlinfo(controlof(target));
-    if (!focused || focused->kind != Tcontrolkind::pushbutton)
-        return false;
-    auto *button = static_cast<QPushButton *>(target);
-    // Qt's push buttons outside a dialog ignore Enter and plain mnemonic letters.
-    if (key == '\r') {
-        button->click();
-        return true;
-    }
-    const QChar letter = QChar::fromLatin1(key);
-    for (const Tcontrolinfo &c : controls) {
-        if (!isbutton(c.control))
-            continue;
-        auto *b = static_cast<QAbstractButton *>(widgetof(c.control));
-        if (b->isEnabled() && presseswithalt(b, letter)) {
-            b->click();
-            return true;
-        }
-    }
-    return false;
+    Tmainactions::Tkeystep step;
+    runguarded([&] { step = actions_->keypreview(key); });
+    // Qt's push buttons outside a dialog ignore Enter and plain mnemonic
+    // letters; the click is the button's own, as a mouse's would be.
+    if (step.press != Tcontrol::none)
+        static_cast<QAbstractButton *>(widgetof(step.press))->click();
+    return step.swallowed;
 }
 
 // The input fields take no input method (Tinputedit), so the window system

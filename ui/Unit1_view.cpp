@@ -51,6 +51,12 @@ void TForm1::setenabled(Tcontrol button, bool enabled)
         w->setEnabled(enabled);
 }
 
+bool TForm1::enabled(Tcontrol button) const
+{
+    const QWidget *w = widgetof(button);
+    return w && w->isEnabled();
+}
+
 Tcontrol TForm1::activecontrol() const
 {
     return controlof(focusWidget());
@@ -72,6 +78,11 @@ Tcanvas &TForm1::msgboxcanvas()
 void TForm1::announcestatus()
 {
     msgbox->announce();
+}
+
+void TForm1::showinfoform()
+{
+    emit inforequested();
 }
 
 } // namespace quotra

@@ -106,7 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         bool escaped = false;
         switch (in.next() % 10) {
         case 0:
+            // On a focused push button, Enter or a plain mnemonic letter presses a button.
+            v.pressed = Tcontrol::none;
             escaped = run([&] { v.type(std::string(1, character(in))); });
+            solved = v.pressed == Tcontrol::gobtn;
             break;
         case 1: {
             std::string text;

@@ -1,6 +1,7 @@
 #include "fakeview.h"
 
 #include "interaction/controls.h"
+#include "interaction/mainevents.h"
 
 namespace quotra {
 
@@ -45,13 +46,20 @@ void Tfakeview::settext(Tcontrol field, std::string_view text)
     current = text;
     if (isinputfield(field)) {
         ++changeevents;
-        actions.aeditChange();
+        runevent(actions, Tevent::change, field);
     }
 }
 
 void Tfakeview::setenabled(Tcontrol button, bool enabled)
 {
     enabled_.at(button) = enabled;
+}
+
+// The push buttons are always enabled.
+bool Tfakeview::enabled(Tcontrol button) const
+{
+    const auto b = enabled_.find(button);
+    return b != enabled_.end() ? b->second : ispushbutton(button);
 }
 
 void Tfakeview::setactivecontrol(Tcontrol control)
@@ -95,8 +103,10 @@ void Tfakeview::textout(int x, int y, std::string_view text)
 void Tfakeview::type(const std::string &keys)
 {
     for (char key : keys) {
-        actions.FormKeyPress(key);
-        if (key == 0 || !isinputfield(focus_))
+        const Tmainactions::Tkeystep step = actions.keypreview(key);
+        if (step.press != Tcontrol::none)
+            press(step.press);
+        if (step.swallowed || !isinputfield(focus_))
             continue;
         std::string edited = selected_ ? std::string() : texts_.at(focus_);
         if (key == 8) {
@@ -119,24 +129,18 @@ void Tfakeview::paste(Tcontrol field, const std::string &text)
 
 void Tfakeview::click(Tcontrol control)
 {
-    switch (control) {
-    case Tcontrol::gobtn:
+    if (ispushbutton(control))
         setactivecontrol(control);
-        actions.gobtnClick();
-        break;
-    case Tcontrol::resetbtn:
-        setactivecontrol(control);
-        actions.resetbtnClick();
-        break;
-    case Tcontrol::upbtn:
-        actions.upbtnClick();
-        break;
-    case Tcontrol::downbtn:
-        actions.downbtnClick();
-        break;
-    default:
-        break;
-    }
+    if (isbutton(control))
+        press(control);
+}
+
+void Tfakeview::press(Tcontrol button)
+{
+    if (!enabled(button))
+        return;
+    pressed = button;
+    runevent(actions, Tevent::click, button);
 }
 
 void Tfakeview::solve(const std::string &A, const std::string &B, const std::string &C)

@@ -15,8 +15,9 @@ namespace quotra {
 // enabled flags and the focus, logs every drawing call on the status area, and
 // behaves like the real window where the actions depend on it: writing an input
 // field raises its change action when the text changes, a field entered from
-// code has its text selected, and typing goes through the key preview first and
-// stops at the field's length limit.
+// code has its text selected, typing goes through the key preview first and
+// stops at the field's length limit, and events run the actions of the
+// window's bindings table.
 class Tfakeview : public Tview, public Tcanvas {
 public:
     Tfakeview();
@@ -29,8 +30,10 @@ public:
     void setenabled(Tcontrol button, bool enabled) override;
     Tcontrol activecontrol() const override { return focus_; }
     void setactivecontrol(Tcontrol control) override;
+    bool enabled(Tcontrol button) const override;
     Tcanvas &msgboxcanvas() override { return *this; }
     void announcestatus() override;
+    void showinfoform() override { ++infoshown; }
 
     // Tcanvas: each call lands in drawlog.
     int width() const override { return 297; }
@@ -42,12 +45,12 @@ public:
     // The user's side.
     void type(const std::string &keys); // each character through the key preview
     void paste(Tcontrol field, const std::string &text); // context menu: no key preview
-    void click(Tcontrol control); // runs the control's action; focus follows a push button
+    void click(Tcontrol control); // a mouse click: focus follows a push button, which is pressed
+    void press(Tcontrol button); // runs the button's action, the focus stays
 
     // Sets the three input fields as the user would leave them, and solves.
     void solve(const std::string &A, const std::string &B, const std::string &C);
 
-    [[nodiscard]] bool enabled(Tcontrol button) const { return enabled_.at(button); }
     [[nodiscard]] QString fields() const; // "A|B|C|x|y", for comparing in one go
     // What the status area showed last, as "red,green,blue text".
     [[nodiscard]] QString statusshown() const;
@@ -57,6 +60,8 @@ public:
     QStringList drawlog;
     bool keepdrawlog = true;
     int changeevents = 0;
+    int infoshown = 0; // times the information window was asked for
+    Tcontrol pressed = Tcontrol::none; // the button pressed last, by a click or a key
     // What a screen reader was told of the status area, in order: the text
     // each time it differs from the last one told, at a drawing of the area or
     // at announcestatus().

@@ -16,6 +16,8 @@ private slots:
     void firstkeystroketakessolutionaway();
     void stepping_data();
     void stepping();
+    void clicks_data();
+    void clicks();
 };
 
 // The window's design has the step buttons enabled and the status pair is
@@ -129,6 +131,40 @@ void tst_editactions::stepping()
     QCOMPARE(v.announced.back(), QStringLiteral("solution found, x %1, y %2").arg(xy[0], xy[1]));
     QVERIFY(v.enabled(Tcontrol::upbtn));
     QVERIFY(v.enabled(Tcontrol::downbtn));
+}
+
+// Each control's click as the window's bindings run it, with 2 x + 3 y = 5
+// solved (x 1, y 1) and the focus left in C.
+void tst_editactions::clicks_data()
+{
+    QTest::addColumn<Tcontrol>("control");
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("infoshown");
+
+    using enum Tcontrol;
+    QTest::newRow("solve solves again") << gobtn << "2|3|5|1|1" << "gobtn" << 0;
+    QTest::newRow("reset empties every field") << resetbtn << "||||" << "aedit" << 0;
+    QTest::newRow("next steps without taking the focus") << upbtn << "2|3|5|4|-1" << "Cedit" << 0;
+    QTest::newRow("previous steps back") << downbtn << "2|3|5|-2|3" << "Cedit" << 0;
+    QTest::newRow("info asks for the information window") << infobtn << "2|3|5|1|1" << "infobtn" << 1;
+}
+
+void tst_editactions::clicks()
+{
+    QFETCH(Tcontrol, control);
+    QFETCH(QString, fields);
+    QFETCH(QString, focus);
+    QFETCH(int, infoshown);
+
+    Tfakeview v;
+    v.actions.resetbtnClick();
+    v.solve("2", "3", "5");
+    v.setactivecontrol(Tcontrol::Cedit);
+    v.click(control);
+    QCOMPARE(v.fields(), fields);
+    QCOMPARE(controlname(v.activecontrol()), focus);
+    QCOMPARE(v.infoshown, infoshown);
 }
 
 QTEST_GUILESS_MAIN(tst_editactions)
