@@ -118,6 +118,16 @@ class Tsession:
             self.b.pause(0.05)
         return None
 
+    def waittitlebar(self, top, timeout=20):
+        """The help window's title bar once it shows above the main window's
+        top (up to timeout seconds), or None."""
+        deadline = time.monotonic() + timeout
+        while True:
+            bar = self.titlebar()
+            if bar is not None and bar[1] < top or time.monotonic() > deadline:
+                return bar
+            self.b.pause(0.1)
+
     def pressuntil(self, key, done, what, modifiers=0):
         """Presses the key until done() holds, and returns its value. A key
         pressed while the keyboard passes from one window to the next (a box
@@ -267,10 +277,10 @@ def scenarios(s):
     # The help window: opened by Alt+I, the main window blocked while it
     # shows, Esc closes it, and the return resets the main window.
     b.key('i', ALT)
-    b.pause(0.8)
-    bar = s.titlebar()
+    bar = s.waittitlebar(top)
     check('Alt+I opens the help window over the main window', bar is not None and bar[1] < top, repr(bar))
     if bar:
+        b.pause(0.3)  # the text's first picture follows the frame's
         s.picture('info', (bar[0] - BORDER, bar[1] - BORDER, 480, 477))
     s.click('gobtn')  # beside the help window
     b.pause(0.3)
@@ -287,8 +297,7 @@ def scenarios(s):
     check('after the help window the keyboard is in A again', s.waitstatus('solution found, x 2, y -1'),
           repr(s.status()))
     s.click('infobtn')
-    b.pause(0.8)
-    bar = s.titlebar()
+    bar = s.waittitlebar(top)
     check('a click on info opens it too', bar is not None and bar[1] < top, repr(bar))
     b.key('Escape')
     s.waitstatus(SUPPLY)
