@@ -102,9 +102,7 @@ Tprogramwindows::Tprogramwindows()
     new Tmaximiserefusal(&infoform);
     guardwindows(Form1, infoform);
     seticonafterfirstpaint(Form1);
-    // Not show(): a browser opens a window that way over the whole page,
-    // whatever size it asks for; the desktops show it at its size either way.
-    Form1.setVisible(true);
+    Form1.show();
     Form1.activateWindow();
 }
 

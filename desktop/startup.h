@@ -9,8 +9,8 @@
 //   openapplication     the QApplication, or one line: no display startup.cpp
 //   nameapplication     the names message boxes and docks show    startup.cpp
 //   applywindowdesign   font names, style and palette, fonts      startup.cpp, PLATFORM/platform.cpp
-//                                                                 (Linux: fontsetup.cpp; Linux and
-//                                                                 the browser: groupboxstyle.cpp)
+//                                                                 (Linux: fontsetup.cpp,
+//                                                                 groupboxstyle.cpp)
 //   reportmissingfonts  one line when no font can be drawn        linux/fontsetup.cpp, windows/platform.cpp
 //   Tprogramwindows     both windows, and their guards:           startup.cpp
 //                         the maximise refusal (every platform)   maximiserefusal.cpp

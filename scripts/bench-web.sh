@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The web build's figures against its floor, a bare Qt window built with the
-# same Qt for WebAssembly and loaded by the same page (bench/webreport.py):
-# the first frame cold and warm, the compressed download, the page's memory.
+# The web build's figures against its floor, the same page with the same
+# elements, static, with no script and no WebAssembly (bench/webfloor.py,
+# bench/webreport.py): the first frame cold and warm, the compressed
+# download, the page's memory.
 #   bash scripts/bench-web.sh [RUNS]      (10 by default)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$root/scripts/build-web.sh" --floor
+bash "$root/scripts/build-web.sh"
 bash "$root/scripts/setup.sh" --build-only chromium python3 python3-websocket
+/usr/bin/python3 "$root/bench/webfloor.py" "$root/build-web/site" "$root/build-web/site-floor"
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 exec /usr/bin/python3 "$root/bench/webreport.py" "$root/build-web/site" "$root/build-web/site-floor" "${1:-10}"

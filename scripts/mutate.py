@@ -83,7 +83,6 @@ MUTATIONS = [
     ("status name not announced", "ui/paintbox.cpp", "    emit announced(text);", "", WINDOWS),
     ("input fields take an input method", "ui/inputedit.cpp", "    setAttribute(Qt::WA_InputMethodEnabled, false);", "", WINDOWS),
     ("Enter without text types nothing", "ui/Unit1_keys.cpp", "        case Qt::Key_Enter:\n            return '\\r';", "        case Qt::Key_Enter:\n            return 0;", WINDOWS),
-    ("a box that does not wait hands no focus back", "ui/errorreport.cpp", "QObject::connect(box, &QDialog::finished, [window, focus] { returnfrombox(window, focus); });", "QObject::connect(box, &QDialog::finished, [] {});", WINDOWS),
     ("double click selects a word", "ui/Unit1_keys.cpp", "            field->selectAll();\n            return true;", "            (void)field;", WINDOWS),
     ("menu keeps its shortcut labels", "ui/inputedit.cpp", "action->setText(action->text().section(QLatin1Char('\\t'), 0, 0));", "(void)action;", WINDOWS),
     ("help window on the primary screen", "ui/Unit2.cpp", "screen->geometry().topLeft() + QPoint(200, 65)", "QPoint(200, 65)", WINDOWS),

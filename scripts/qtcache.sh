@@ -1,5 +1,5 @@
-# Sourced by the scripts that cross-build Quotra (build-windows.sh,
-# build-web.sh): a static Qt built from Debian's own qt6-base source, once,
+# Sourced by the scripts that cross-build Quotra (build-windows.sh; build-web.sh
+# for the icon alone): a static Qt built from Debian's own qt6-base source, once,
 # into a cache folder outside the checkout, and reused while Qt's version and
 # the configure line stay the same; and the icon drawn by a build for this
 # machine, since makeicons cannot run where it is cross-built.

@@ -33,7 +33,7 @@ test=(
   dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
   desktop-file-utils appstream lintian man-db  # validators for the launcher, metainfo, package, manual
   debootstrap             # a bare Debian 12 tree, for the package recipe as a newcomer meets it
-  emscripten fonttools    # the web build (scripts/build-web.sh installs them too)
+  emscripten fonttools python3-brotli  # the web build (scripts/build-web.sh installs them too)
   chromium python3-websocket python3-pil  # the web pass: the browser, its protocol, its pictures
 )
 

@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "interaction/colour.h"
+#include "interaction/infotext.h"
 #include "ui/accessibility.h"
 #include "ui/qcolour.h"
 #include "ui/fonts.h"
@@ -19,31 +20,7 @@ namespace quotra {
 
 QStringList infotext()
 {
-    return {
-        QStringLiteral("This program solves x and y in equations like: "),
-        QString(),
-        QStringLiteral("           A x + B y = C       "),
-        QString(),
-        QStringLiteral("for integers  A, B, C, x  and y ."),
-        QString(),
-        QStringLiteral("It uses the extended Euclidean algorithm with a table of"),
-        QStringLiteral("quotients and back-substitution, in 32-bit integers."),
-        QString(),
-        QStringLiteral("For switching to next input field, use <ENTER> key."),
-        QStringLiteral("Use <ESC> to close this page."),
-        QString(),
-        QString(),
-        QStringLiteral("Quotra, version " QUOTRA_RELEASE),
-        QString(),
-        QStringLiteral("Written by the Quotra developers."),
-        QString(),
-        QStringLiteral("Built with C++20 and Qt 6 Widgets."),
-        QString(),
-        QStringLiteral("Free to use, to study and to share."),
-        QString(),
-        QString(),
-        QStringLiteral("\"next\" and \"previous\" walk through all the other solutions."),
-    };
+    return QString::fromStdString(quotra::infotext(QUOTRA_RELEASE, "Qt 6 Widgets")).split(QLatin1Char('\n'));
 }
 
 Tinfoform::Tinfoform(QWidget *mainwindow) : mainwindow_(mainwindow)
@@ -74,7 +51,7 @@ void Tinfoform::open()
     if (!windowHandle())
         create();
     windowHandle()->setTransientParent(mainwindow_->windowHandle());
-    setVisible(true); // not show(): a browser would open it full-page, not at its own size
+    show();
     raise();
     activateWindow();
     Memo1->setFocus(Qt::OtherFocusReason);

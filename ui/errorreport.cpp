@@ -54,15 +54,10 @@ QString conversionreporttext(const Tconversionerror &error)
 QString programtitle(const QString &programfile)
 {
     const QString name = QFileInfo(programfile).baseName();
-    // In a browser the program has no file: it goes by its own name.
-    if (name.isEmpty())
-        return QStringLiteral("Quotra");
     return name.left(1) + name.mid(1).toLower();
 }
 
 namespace {
-
-bool boxeswait = true;
 
 // Without a window manager nothing hands the activation back after a box, so
 // it is done here.
@@ -78,11 +73,6 @@ void returnfrombox(QWidget *window, QWidget *focus)
 
 } // namespace
 
-void seterrorboxeswait(bool wait)
-{
-    boxeswait = wait;
-}
-
 void showerrorreport(const QString &message)
 {
     QPointer<QWidget> window = QApplication::activeWindow();
@@ -93,14 +83,8 @@ void showerrorreport(const QString &message)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText); // a pasted "<b>1</b>" is text, not markup
     box->setWindowModality(Qt::ApplicationModal);
-    if (boxeswait) {
-        box->exec();
-        returnfrombox(window, focus);
-        return;
-    }
-    // Modal all the same: the windows take no input until it is closed.
-    QObject::connect(box, &QDialog::finished, [window, focus] { returnfrombox(window, focus); });
-    box->show();
+    box->exec();
+    returnfrombox(window, focus);
 }
 
 } // namespace quotra

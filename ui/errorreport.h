@@ -18,7 +18,7 @@ namespace quotra {
 
 // The program's title: the program file's name without its folder and without
 // everything from its first ".", the first character kept and later letters in
-// lower case; "Quotra" where there is no program file (in a browser).
+// lower case.
 [[nodiscard]] QString programtitle(const QString &programfile);
 
 // The error's text for a text that is not an integer, with the user's text shown
@@ -34,12 +34,6 @@ namespace quotra {
 // Shows the report as a modal stop box and gives the focus back afterwards to
 // the window and control that had it.
 void showerrorreport(const QString &message);
-
-// Whether showerrorreport waits, in a loop of its own, until the box is
-// closed (the default), or returns at once and gives the focus back when the
-// box closes. A browser page cannot wait inside an event: there the windows
-// are blocked by the box's modality alone.
-void seterrorboxeswait(bool wait);
 
 template <typename F>
 void runguarded(F &&action) noexcept

@@ -32,15 +32,8 @@ QRect clientarea(const QWidget *window)
 
 void moveframe(QWidget *window, QPoint topleft)
 {
-    // Qt's platform for the browser puts the client area, not the frame, at a
-    // frame position it is given; its frame is known at once, so the client
-    // area's place is given instead.
-    static const bool placesclientarea = QGuiApplication::platformName() == QLatin1String("wasm");
     if (QWindow *handle = window->windowHandle(); handle && window->testAttribute(Qt::WA_WState_Created)) {
-        if (placesclientarea)
-            handle->setPosition(topleft + QPoint(handle->frameMargins().left(), handle->frameMargins().top()));
-        else
-            handle->setFramePosition(topleft);
+        handle->setFramePosition(topleft);
     } else {
         window->move(topleft);
     }

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QGlyphRun>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTextLayout>
 
 using namespace quotra;
@@ -58,7 +57,6 @@ void tst_errorreport::title_data()
     QTest::newRow("cut at the first dot") << "/home/me/My.Program.bin" << "My";
     QTest::newRow("later letters lowered") << "./tst_ErrorReport" << "tst_errorreport";
     QTest::newRow("dot in a folder name is kept out") << "/a.b/Calc" << "Calc";
-    QTest::newRow("no program file, as in a browser") << "" << "Quotra";
 }
 
 void tst_errorreport::title()
@@ -80,9 +78,7 @@ void tst_errorreport::failedsolve_data()
 }
 
 // The report names the error, blocks the windows while it is open, and leaves
-// every field, the status line and the focus as the failed action left them;
-// the same whether the box waits in a loop of its own or, as in a browser,
-// returns at once and gives the focus back when it closes.
+// every field, the status line and the focus as the failed action left them.
 void tst_errorreport::failedsolve()
 {
     QFETCH(QString, A);
@@ -90,31 +86,27 @@ void tst_errorreport::failedsolve()
     QFETCH(QString, C);
     QFETCH(QString, text);
 
-    for (const bool wait : {true, false}) {
-        seterrorboxeswait(wait);
-        const auto waitagain = qScopeGuard([] { seterrorboxeswait(true); });
-        Tprogram p;
-        QVERIFY(p.ready());
-        p.enter(A, B, C);
-        QTest::keyClick(p.Cedit, Qt::Key_Return);
-        QCOMPARE(p.focus(), QStringLiteral("gobtn"));
+    Tprogram p;
+    QVERIFY(p.ready());
+    p.enter(A, B, C);
+    QTest::keyClick(p.Cedit, Qt::Key_Return);
+    QCOMPARE(p.focus(), QStringLiteral("gobtn"));
 
-        Tmessageboxanswer answer;
-        answer.whileopen = [&p] { p.clickthroughwindow(p.resetbtn); };
-        QTest::keyClick(p.gobtn, Qt::Key_Return);
+    Tmessageboxanswer answer;
+    answer.whileopen = [&p] { p.clickthroughwindow(p.resetbtn); };
+    QTest::keyClick(p.gobtn, Qt::Key_Return);
 
-        QTRY_COMPARE(answer.text, text);
-        QCOMPARE(answer.title, programtitle(QCoreApplication::applicationFilePath()));
-        QCOMPARE(answer.title, QStringLiteral("tst_errorreport"));
-        QCOMPARE(answer.icon, QMessageBox::Critical);
-        QCOMPARE(answer.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QTRY_COMPARE(answer.text, text);
+    QCOMPARE(answer.title, programtitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(answer.title, QStringLiteral("tst_errorreport"));
+    QCOMPARE(answer.icon, QMessageBox::Critical);
+    QCOMPARE(answer.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
-        QTRY_COMPARE(p.focus(), QStringLiteral("gobtn"));
-        QTRY_COMPARE(QApplication::activeWindow(), &p.Form1);
-        QCOMPARE(p.fields(), QStringList({A, B, C, "", ""}).join('|'));
-        QCOMPARE(p.status(), QStringLiteral("0,0,0 "));
-        QVERIFY(!p.upbtn->isEnabled());
-    }
+    QTRY_COMPARE(p.focus(), QStringLiteral("gobtn"));
+    QTRY_COMPARE(QApplication::activeWindow(), &p.Form1);
+    QCOMPARE(p.fields(), QStringList({A, B, C, "", ""}).join('|'));
+    QCOMPARE(p.status(), QStringLiteral("0,0,0 "));
+    QVERIFY(!p.upbtn->isEnabled());
 }
 
 void tst_errorreport::refusedstep()

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The web pass: Quotra's site served on 127.0.0.1 and used in a headless
-Chromium with real key and mouse events, as a user would.
+Chromium with real key, mouse and touch events, as a user would.
 
     check-browser.py SITE [--remake-pictures] [--keep FOLDER]
 
@@ -9,6 +9,7 @@ pictures of the windows are compared with tests/web/pictures/; on a
 difference the picture shown is kept in FOLDER (default /tmp) as
 NAME-shown.png beside NAME-differing.png. --remake-pictures writes the
 references anew instead, after a deliberate change to what the windows show.
+Every read of the page waits, with a bound, for what it expects.
 """
 import argparse
 import io
@@ -20,23 +21,24 @@ import time
 from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'system'))
+from contrast import contrast  # noqa: E402
 from devtools import ALT, Tbrowser, Tdevtoolserror  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(HERE, 'pictures')
-PAGECOLOUR = (51, 51, 51)
-# Qt's frame in the browser: a border of 4 pixels and a title bar, 26 pixels
-# from the frame's top to the client area.
-BORDER, TITLE = 4, 26
-# Centres of the main window's controls, in its client area (ui/Unit1.cpp).
-CONTROLS = {
-    'aedit': (116, 134), 'Bedit': (116, 182), 'Cedit': (116, 230),
-    'xedit': (364, 142), 'yedit': (364, 198),
-    'upbtn': (484, 156), 'downbtn': (484, 180),
-    'resetbtn': (389, 356), 'gobtn': (493, 356), 'infobtn': (509, 32),
-}
 FIRSTFRAME = "performance.getEntriesByName('quotra-first-frame').length > 0"
 SUPPLY = 'supply integers A, B and C'
+# The design's rectangles of the main window's controls in its client area
+# (left, top, width, height): the group box's place plus the control's.
+DESIGN = {
+    'aedit': (56, 120, 121, 28), 'Bedit': (56, 168, 121, 28), 'Cedit': (56, 216, 121, 28),
+    'xedit': (304, 128, 121, 28), 'yedit': (304, 184, 121, 28),
+    'upbtn': (464, 144, 41, 25), 'downbtn': (464, 168, 41, 25),
+    'msgbox': (24, 312, 297, 57),
+    'resetbtn': (352, 336, 75, 41), 'gobtn': (456, 336, 75, 41), 'infobtn': (480, 16, 59, 33),
+    'GroupBox1': (16, 88, 217, 177), 'GroupBox2': (264, 88, 273, 177), 'GroupBox3': (16, 288, 313, 89),
+}
 
 failures = []
 
@@ -52,169 +54,142 @@ def image(png):
     return Image.open(io.BytesIO(png)).convert('RGB')
 
 
-def windows(picture):
-    """The bounding box (left, top, right, bottom) of everything not page colour."""
-    mask = Image.new('RGB', picture.size, PAGECOLOUR)
-    return ImageChops.difference(picture, mask).getbbox()
-
-
 class Tsession:
     def __init__(self, browser, url, keep, remake):
         self.b, self.url, self.keep, self.remake = browser, url, keep, remake
-        self.frame = None
 
     def start(self):
         started = time.monotonic()
         self.b.open(self.url)
         try:
-            self.b.waitfor(FIRSTFRAME, 90, 'the main window\'s first picture')
+            self.b.waitfor(FIRSTFRAME, 60, 'the windows\' first frame')
         except Tdevtoolserror as e:
-            stage = self.b.evaluate("document.getElementById('loadingstage').textContent + ' | ' + "
-                                   "document.getElementById('problemtext').textContent")
+            stage = self.js("document.getElementById('loadingstage').textContent + ' | ' + "
+                            "document.getElementById('problemtext').textContent")
             raise Tdevtoolserror(f'{e}; the page says: {stage}') from e
-        self.b.pause(0.3)
-        self.frame = windows(image(self.b.screenshot()))
         return time.monotonic() - started
 
-    def at(self, control):
-        x, y = CONTROLS[control]
-        return self.frame[0] + BORDER + x, self.frame[1] + TITLE + y
+    def js(self, expression):
+        return self.b.evaluate(expression)
 
-    def click(self, control, **kw):
-        self.b.click(*self.at(control), **kw)
+    def rect(self, element):
+        """An element's rectangle on the page, in CSS pixels: left, top, width, height."""
+        return self.js(f"(r => [r.left, r.top, r.width, r.height])"
+                       f"(document.getElementById('{element}').getBoundingClientRect())")
 
-    # The page's regions as the page holds them (for waiting on), and as the
-    # browser's accessibility tree gives them to a screen reader.
+    def centre(self, element):
+        x, y, w, h = self.rect(element)
+        return x + w / 2, y + h / 2
+
+    def click(self, element, **kw):
+        self.b.click(*self.centre(element), **kw)
+
+    def value(self, element):
+        return self.js(f"document.getElementById('{element}').value")
+
+    def focused(self):
+        return self.js('document.activeElement.id')
+
     def status(self):
-        return self.b.evaluate("document.getElementById('status').textContent")
+        return self.js("document.getElementById('status').textContent")
 
     def alert(self):
-        return self.b.evaluate("document.getElementById('alert').textContent")
+        return self.js("document.getElementById('alert').textContent")
+
+    def waituntil(self, done, timeout=20):
+        """Waits until done() is true; its last value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = done()
+            if value or time.monotonic() > deadline:
+                return value
+            self.b.pause(0.05)
+
+    def waitstatus(self, wanted, timeout=20):
+        return self.waituntil(lambda: self.status() == wanted, timeout)
 
     def heard(self, role, wanted, timeout=10):
         """Whether the accessibility tree's region of that role reads `wanted`
         (the tree follows the page a moment later); what it read."""
-        deadline = time.monotonic() + timeout
-        while True:
-            region = self.b.region(role)
-            if region and region[1] == wanted or time.monotonic() > deadline:
-                return bool(region and region[1] == wanted), repr(region)
-            self.b.pause(0.1)
-
-    def waitstatus(self, wanted, timeout=20):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self.status() == wanted:
-                return True
-            self.b.pause(0.05)
-        return False
-
-    def waitalert(self, wanted, timeout=20):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            shown = self.alert()
-            if (shown == wanted) if wanted is not None else bool(shown):
-                return shown
-            self.b.pause(0.05)
-        return None
-
-    def waittitlebar(self, top, timeout=20):
-        """The help window's title bar once it shows above the main window's
-        top (up to timeout seconds), or None."""
-        deadline = time.monotonic() + timeout
-        while True:
-            bar = self.titlebar()
-            if bar is not None and bar[1] < top or time.monotonic() > deadline:
-                return bar
-            self.b.pause(0.1)
-
-    def pressuntil(self, key, done, what, modifiers=0):
-        """Presses the key until done() holds, and returns its value. A key
-        pressed while the keyboard passes from one window to the next (a box
-        closing, say) reaches neither, and pressing it again is what a user
-        does; each wait is longer than the last, for a busy machine."""
-        for attempt, wait in enumerate((1, 3, 10)):
-            self.b.key(key, modifiers)
-            deadline = time.monotonic() + wait
-            while time.monotonic() < deadline:
-                value = done()
-                if value:
-                    if attempt:
-                        print(f'  ({what}: the key was pressed {attempt + 1} times)')
-                    return value
-                self.b.pause(0.05)
-        return None
-
-    def openbox(self):
-        """Enter on solve until an error box has the keyboard; its alert text."""
-        return self.pressuntil('Enter', self.alert, 'an error box opened')
-
-    def closebox(self):
-        """Enter on the box until it is gone. The next key comes a moment
-        later, as a user's does: within a few milliseconds of the box closing
-        the keyboard has not yet reached the main window."""
-        closed = self.pressuntil('Enter', lambda: self.alert() == '', 'the error box closed') is not None
-        self.b.pause(0.1)
-        return closed
+        region = self.waituntil(lambda: (lambda r: r if r and r[1] == wanted else None)(self.b.region(role)), timeout)
+        return bool(region), repr(region or self.b.region(role))
 
     def enter(self, a, b, c):
-        """Resets, then types A, B and C with the Enter walk: the focus ends on solve."""
+        """Reset, then A, B and C typed with the Enter walk; the focus is on solve."""
         self.b.key('r', ALT)
         self.waitstatus(SUPPLY)
         for text in (a, b, c):
             self.b.type(text)
             self.b.key('Enter')
+        self.waituntil(lambda: self.focused() == 'gobtn')
 
-    def picture(self, name, box):
-        shown = image(self.b.screenshot(box))
-        reference = os.path.join(PICTURES, f'{name}.png')
+    def picture(self, name, element):
+        """The element's picture against the reference: at most 0.2 % of the
+        pixels off by more than 24 in a channel (the browser's font
+        rasteriser and its anti-aliasing)."""
+        x, y, w, h = self.rect(element)
+        shown = image(self.b.screenshot((x, y, w, h)))
+        path = os.path.join(PICTURES, f'{name}.png')
         if self.remake:
-            os.makedirs(PICTURES, exist_ok=True)
-            shown.save(reference)
-            print(f'wrote {reference}')
-            return True
-        if not os.path.exists(reference):
-            return check(f'picture {name}', False, f'no reference {reference}; run with --remake-pictures')
-        expected = Image.open(reference).convert('RGB')
-        if expected.size != shown.size:
+            shown.save(path)
+            return check(f'picture {name} written', True)
+        if not os.path.exists(path):
             shown.save(os.path.join(self.keep, f'{name}-shown.png'))
-            return check(f'picture {name}', False, f'{shown.size} for {expected.size}')
-        difference = ImageChops.difference(expected, shown)
-        # Exact but for anti-aliasing that a renderer may round otherwise.
-        differing = sum(1 for p in difference.getdata() if max(p) > 24)
-        if differing > shown.size[0] * shown.size[1] // 500:
+            return check(f'picture {name}', False, f'no reference {path}')
+        reference = Image.open(path).convert('RGB')
+        if reference.size != shown.size:
+            shown.save(os.path.join(self.keep, f'{name}-shown.png'))
+            return check(f'picture {name}', False, f'{shown.size} against {reference.size}')
+        difference = ImageChops.difference(reference, shown)
+        off = sum(1 for p in difference.getdata() if max(p) > 24)
+        if off > 0.002 * shown.size[0] * shown.size[1]:
             shown.save(os.path.join(self.keep, f'{name}-shown.png'))
             difference.point(lambda v: 255 if v > 24 else 0).save(os.path.join(self.keep, f'{name}-differing.png'))
-            return check(f'picture {name}', False, f'{differing} pixels differ; see {self.keep}/{name}-shown.png')
+            return check(f'picture {name}', False, f'{off} pixels differ')
         return check(f'picture {name}', True)
 
-    def titlebar(self, inside=False):
-        """The box around the title bar colour: of every window (the main
-        window's and the help window's together), or, inside=True, of the one
-        inside the main window's client area (a message box's)."""
-        picture = image(self.b.screenshot())
-        top = self.frame[1] + TITLE if inside else 0
-        picture = picture.crop((0, top, picture.size[0], picture.size[1]))
-        blue = Image.new('RGB', picture.size, (48, 140, 198))
-        mask = ImageChops.difference(picture, blue).convert('L').point(lambda v: 255 if v < 8 else 0)
-        box = mask.getbbox()
-        return box and (box[0], box[1] + top, box[2], box[3] + top)
+
+def layout(s):
+    """At 100 % the windows are the design's rectangles, to the pixel."""
+    cx, cy, cw, ch = s.rect('Form1client')
+    check('the main window\'s client area is 553 x 390', (cw, ch) == (553, 390), f'{cw} x {ch}')
+    wrong = []
+    for element, design in DESIGN.items():
+        x, y, w, h = s.rect(element)
+        if (round(x - cx, 2), round(y - cy, 2), w, h) != design:
+            wrong.append(f'{element} at {x - cx:g},{y - cy:g} {w:g}x{h:g}, not {design}')
+    check('every control at its place and size', not wrong, '; '.join(wrong))
+    ix, iy, iw, ih = s.rect('infoform') if s.js("!document.getElementById('infoform').hidden") else (0, 0, 480, 477)
+    check('the help window is 480 x 477', (iw, ih) == (480, 477), f'{iw} x {ih}')
+
+
+def accessibility(s):
+    """What a screen reader finds: the fields by their names, the buttons,
+    the status."""
+    nodes = s.b.accessibilitytree()
+    found = {(n.get('role', {}).get('value'), n.get('name', {}).get('value')) for n in nodes if not n.get('ignored')}
+    wanted = [('textbox', name) for name in ('A', 'B', 'C', 'x', 'y')] + \
+             [('button', name) for name in ('reset', 'solve', 'info', 'next', 'previous')] + \
+             [('status', "Quotra's status line")]
+    missing = [w for w in wanted if w not in found]
+    check('the accessibility tree has text boxes A, B, C, x, y, the buttons and the status', not missing,
+          f'missing {missing}')
 
 
 def scenarios(s):
     b = s.b
     started = s.start()
-    check('the page loads and the main window shows', True, f'{started:.1f} s')
-    check('the page is titled "Quotra"', b.evaluate('document.title') == 'Quotra')
-    left, top, right, bottom = s.frame
-    width, height = b.evaluate('[innerWidth, innerHeight]')
-    check('the main window is centred in the page',
-          abs(left - (width - right)) <= 2 and abs(top - (height - bottom)) <= 2, f'frame {s.frame} in {width}x{height}')
-    check('the status line is read out at the start', s.waitstatus(SUPPLY), repr(s.status()))
-    check('the accessibility tree has it: a status region', *s.heard('status', SUPPLY))
+    check('the page loads and the windows show', True, f'{started:.1f} s')
+    check('the page is titled "Quotra"', s.js('document.title') == 'Quotra')
     check('the program\'s icon is the favicon',
-          b.evaluate("document.querySelector('link[rel=icon]').href.endsWith('/favicon.png')") and
-          any(u.endswith('/favicon.png') for u in b.requests()))
+          s.js("document.querySelector('link[rel=icon]').href.endsWith('/favicon.png')"))
+    check('the status line says "supply integers A, B and C" at the start', s.waitstatus(SUPPLY), repr(s.status()))
+    check('the keyboard is in A at the start', s.waituntil(lambda: s.focused() == 'aedit'), s.focused())
+    check('both step buttons are disabled at the start',
+          s.js("document.getElementById('upbtn').disabled && document.getElementById('downbtn').disabled"))
+    layout(s)
+    accessibility(s)
+    check('the accessibility tree\'s status region reads the status line', *s.heard('status', SUPPLY))
 
     # Typing through the filter, the Enter walk and solve.
     b.type('x5')  # the letter is swallowed
@@ -225,10 +200,12 @@ def scenarios(s):
     b.key('Enter')
     b.key('Enter')
     check('typed 5, 3, 7 with Enter: x 2, y -1', s.waitstatus('solution found, x 2, y -1'), repr(s.status()))
+    check('and the fields say so', [s.value(e) for e in ('aedit', 'Bedit', 'Cedit', 'xedit', 'yedit')] ==
+          ['5', '3', '7', '2', '-1'], repr([s.value(e) for e in ('aedit', 'Bedit', 'Cedit', 'xedit', 'yedit')]))
     check('a screen reader hears "solution found, x 2, y -1"', *s.heard('status', 'solution found, x 2, y -1'))
-    s.picture('main-solved', (left, top, right - left, bottom - top))
+    s.picture('main-solved', 'Form1')
 
-    # Next and previous, by their keys and by the mouse.
+    # Next and previous, by their keys and by the mouse; the focus stays.
     b.key('n', ALT)
     check('Alt+N steps to the next solution', s.waitstatus('solution found, x 5, y -6'), repr(s.status()))
     b.key('p', ALT)
@@ -237,174 +214,256 @@ def scenarios(s):
     check('a click on next steps', s.waitstatus('solution found, x 5, y -6'), repr(s.status()))
     s.click('downbtn')
     check('a click on previous steps back', s.waitstatus('solution found, x 2, y -1'), repr(s.status()))
+    check('the step buttons never take the focus', s.focused() == 'gobtn', s.focused())
+    s.click('upbtn', count=2)
+    check('a double click on next steps twice', s.waitstatus('solution found, x 8, y -11'), repr(s.status()))
 
-    # The context menu's copy and paste: x into A.
-    s.click('xedit', count=2)  # selects the whole number
-    s.click('xedit', button='right')
-    b.pause(0.5)
-    b.key('c')  # the menu's "&Copy"
+    # A plain letter in a field is swallowed; typing takes the solution away.
+    s.click('Cedit')
+    b.type('s')
+    check('plain s in a field is swallowed', s.value('Cedit') == '7', repr(s.value('Cedit')))
+    b.type('1')
+    check('the first keystroke takes the solution away', s.waitstatus(SUPPLY) and s.value('xedit') == '',
+          repr(s.status()))
+
+    # Copy from x and paste into A by the editing commands (a context menu's).
+    s.enter('5', '3', '7')
+    b.key('Enter')
+    s.waitstatus('solution found, x 2, y -1')
+    s.click('yedit', count=2)
+    check('a double click selects the whole number, minus and all',
+          s.js("getSelection().toString() || (e => e.value.slice(e.selectionStart, e.selectionEnd))"
+               "(document.activeElement)") == '-1')
+    b.call('Input.dispatchKeyEvent', type='rawKeyDown', key='Unidentified', commands=['copy'])
     b.key('r', ALT)
     s.waitstatus(SUPPLY)
-    s.click('aedit', button='right')
-    b.pause(0.5)
-    b.key('p')  # the menu's "&Paste"
-    b.pause(0.3)
-    b.key('Enter')
-    b.type('3')
-    b.key('Enter')
-    b.type('5')
-    b.key('Enter')
-    b.key('Enter')
-    check('x copied and pasted into A with the context menu: 2, 3, 5 gives x 1, y 1',
-          s.waitstatus('solution found, x 1, y 1'), repr(s.status()))
+    b.call('Input.dispatchKeyEvent', type='rawKeyDown', key='Unidentified', commands=['paste'])
+    check('y copied and pasted into A, unfiltered', s.waituntil(lambda: s.value('aedit') == '-1'), repr(s.value('aedit')))
 
     # Reset, by its mnemonic, by a plain letter on a button, by a click.
-    b.key('r', ALT)
-    check('Alt+R resets', s.waitstatus(SUPPLY), repr(s.status()))
     s.enter('2', '3', '5')
     b.key('s')  # a plain letter on the focused solve button
     check('plain s on a button solves', s.waitstatus('solution found, x 1, y 1'), repr(s.status()))
+    b.key('r')
+    check('plain r on a button resets', s.waitstatus(SUPPLY), repr(s.status()))
+    s.enter('2', '3', '5')
+    b.key('Enter')
+    s.waitstatus('solution found, x 1, y 1')
     s.click('resetbtn')
-    check('a click on reset resets', s.waitstatus(SUPPLY), repr(s.status()))
+    check('a click on reset resets, and the keyboard is in A', s.waitstatus(SUPPLY) and
+          s.waituntil(lambda: s.focused() == 'aedit'), repr((s.status(), s.focused())))
     s.enter('4', '6', '9')
     b.key('Enter')
     check('no solution for 4, 6, 9', s.waitstatus('no solution for this numbers'), repr(s.status()))
     s.enter('4', '6', '8')
     b.key('s', ALT)
-    check('Alt+S on 4, 6, 8 reduces them', s.waitstatus('A, B, C reduced'), repr(s.status()))
-    before = s.status()
+    check('Alt+S on 4, 6, 8 reduces them', s.waitstatus('A, B, C reduced') and
+          [s.value(e) for e in ('aedit', 'Bedit', 'Cedit')] == ['2', '3', '4'], repr(s.status()))
+    s.enter('', '3', '4')
+    b.key('Enter')
+    check('solve with A empty says so, and the keyboard is in A', s.waitstatus('A is missing') and
+          s.focused() == 'aedit', repr((s.status(), s.focused())))
 
-    # The help window: opened by Alt+I, the main window blocked while it
+    # The help window: opened by Alt+I, the main window inert while it
     # shows, Esc closes it, and the return resets the main window.
+    before = s.status()
     b.key('i', ALT)
-    bar = s.waittitlebar(top)
-    check('Alt+I opens the help window over the main window', bar is not None and bar[1] < top, repr(bar))
-    if bar:
-        b.pause(0.3)  # the text's first picture follows the frame's
-        s.picture('info', (bar[0] - BORDER, bar[1] - BORDER, 480, 477))
-    s.click('gobtn')  # beside the help window
-    b.pause(0.3)
-    check('the main window takes no click while the help window shows', s.status() == before, repr(s.status()))
+    check('Alt+I opens the help window, the keyboard in its text',
+          s.waituntil(lambda: s.js("!document.getElementById('infoform').hidden") and s.focused() == 'Memo1'),
+          s.focused())
+    check('the help text is the program\'s', s.js("document.getElementById('Memo1').value.startsWith("
+                                                  "'This program solves x and y in equations like: ')"))
+    check('the main window is inert meanwhile', s.js("document.getElementById('Form1').inert"))
+    s.picture('info', 'infoform')
+    s.click('gobtn')
+    b.key('s', ALT)
+    b.pause(0.3)  # proves that nothing happens
+    check('the main window takes no click and no mnemonic meanwhile', s.status() == before, repr(s.status()))
     b.key('Escape')
-    check('Esc closes the help window and the main window is reset', s.waitstatus(SUPPLY), repr(s.status()))
-    b.type('5')
-    b.key('Enter')
-    b.type('3')
-    b.key('Enter')
-    b.type('7')
-    b.key('Enter')
-    b.key('Enter')
-    check('after the help window the keyboard is in A again', s.waitstatus('solution found, x 2, y -1'),
-          repr(s.status()))
+    check('Esc closes the help window and the main window is reset', s.waitstatus(SUPPLY) and
+          s.js("document.getElementById('infoform').hidden"), repr(s.status()))
+    check('after the help window the keyboard is in A again', s.waituntil(lambda: s.focused() == 'aedit'),
+          s.focused())
     s.click('infobtn')
-    bar = s.waittitlebar(top)
-    check('a click on info opens it too', bar is not None and bar[1] < top, repr(bar))
-    b.key('Escape')
-    s.waitstatus(SUPPLY)
+    check('a click on info opens it too', s.waituntil(lambda: s.js("!document.getElementById('infoform').hidden")))
+    s.click('infoformclose')
+    check('its close box closes it', s.waituntil(lambda: s.js("document.getElementById('infoform').hidden")))
 
-    # The error boxes: the text with the caption, for the alert region; the
-    # box blocks the windows; Enter closes it and the focus is where it was.
+    # The error boxes: the caption, the text, the alert; the box blocks the
+    # windows; Enter closes it and the focus is where it was.
     s.enter('-', '3', '7')
-    shown = s.openbox()
+    b.key('Enter')
+    shown = s.waituntil(s.alert)
     check('a conversion error shows its box, read out as an alert',
-          shown == "Quotra: '-' is not a valid integer value.", repr(shown))
-    check('the accessibility tree has it: an alert region', *s.heard('alert', shown))
-    bar = s.titlebar(inside=True)
-    if bar:
-        # The box's frame, found by its title bar: as wide, and down along
-        # the grey line of its left border to the bottom.
-        picture = image(b.screenshot())
-        x, y = bar[0] - 3, bar[1]
-        while y < picture.size[1] - 1 and picture.getpixel((x, y)) == (202, 202, 202):
-            y += 1
-        box = (bar[0] - BORDER, bar[1] - BORDER, bar[2] - bar[0] + 2 * BORDER, y + 2 - (bar[1] - BORDER))
-        s.picture('errorbox', box)
+          shown == "quotra: '-' is not a valid integer value.", repr(shown))
+    check('the box is a modal dialog captioned "quotra"',
+          s.js("document.getElementById('errorbox').open && document.getElementById('errorcaption').textContent")
+          == 'quotra')
+    nodes = b.accessibilitytree()
+    check('the accessibility tree has it: an alert dialog with the text',
+          any(n.get('role', {}).get('value') == 'alertdialog' and
+              "is not a valid integer value" in n.get('description', {}).get('value', '') for n in nodes))
+    s.picture('errorbox', 'errorbox')
     s.click('resetbtn')
-    b.pause(0.3)
-    check('the windows take no click while the box shows', s.alert() == shown, repr(s.alert()))
-    check('Enter closes the box and the alert region empties', s.closebox(), repr(s.alert()))
-    again = s.openbox()
-    check('the focus is back on solve: Enter fails the same way', again == shown, repr(again))
-    s.closebox()
+    b.pause(0.3)  # proves that nothing happens
+    check('the windows take no click while the box shows', s.value('aedit') == '-', repr(s.value('aedit')))
+    b.key('Enter')
+    check('Enter closes the box and the alert region empties',
+          s.waituntil(lambda: not s.js("document.getElementById('errorbox').open") and s.alert() == ''))
+    check('the focus is back on solve', s.waituntil(lambda: s.focused() == 'gobtn'), s.focused())
+    check('and the fields are as they were', [s.value(e) for e in ('aedit', 'Bedit', 'Cedit')] == ['-', '3', '7'])
+    b.key('Enter')
+    check('Enter fails the same way again', s.waituntil(s.alert) == shown, repr(s.alert()))
+    b.key('Escape')
+    check('Esc closes the box too', s.waituntil(lambda: not s.js("document.getElementById('errorbox').open")))
 
     s.enter('1', '999999999', '999999')
     b.key('Enter')
     s.waitstatus('solution found, x 999999, y 0')
-    for n in (1, 2):
+    for _ in range(2):
         b.key('n', ALT)
-    shown = s.pressuntil('n', s.alert, 'the step refused', modifiers=ALT) if s.waitstatus(
-        'solution found, x 2000999997, y -2') else None
-    check('a step beyond 32 bits reports the integer overflow', shown == 'Quotra: Integer overflow.', repr(shown))
-    s.closebox()
-    check('the solution stays after the refused step', s.status() == 'solution found, x 2000999997, y -2',
-          repr(s.status()))
+    s.waitstatus('solution found, x 2000999997, y -2')
+    b.key('n', ALT)
+    shown = s.waituntil(s.alert)
+    check('a step beyond 32 bits reports the integer overflow', shown == 'quotra: Integer overflow.', repr(shown))
+    b.key('Enter')
+    s.waituntil(lambda: s.alert() == '')
+    check('the solution stays after the refused step', s.status() == 'solution found, x 2000999997, y -2' and
+          s.value('xedit') == '2000999997', repr(s.status()))
 
-    # A flood of error boxes, the page's memory steady: the program's heap
-    # (WebAssembly memory, which would grow with a leak of the program's),
-    # the page's JavaScript heap, and the whole renderer process, each after
-    # a garbage collection, between box 20 and box 100.
+    # A text a user pastes that cannot be seen as itself: shown by stand-ins.
+    s.enter('', '3', '7')
+    s.js("(e => { e.value = '1\\u202e2'; e.dispatchEvent(new Event('input')); })(document.getElementById('aedit'))")
+    s.click('gobtn')
+    shown = s.waituntil(s.alert)
+    check('an invisible character of the text is shown by its name',
+          shown == "quotra: '1\u2039RLO\u203a2' is not a valid integer value.", repr(shown))
+    b.key('Enter')
+    s.waituntil(lambda: s.alert() == '')
+
+    # A flood of error boxes, the page's memory steady.
     s.enter('-', '3', '7')
     memory = []
     for n in range(1, 101):
-        if not s.openbox() or not s.closebox():
-            check('100 error boxes open and close', False, f'box {n}: {s.alert()!r}')
+        b.key('Enter')
+        if not s.waituntil(s.alert, 10):
+            check('100 error boxes open and close', False, f'box {n} did not open')
+            break
+        b.key('Enter')
+        if not s.waituntil(lambda: s.alert() == '' and s.focused() == 'gobtn', 10):
+            check('100 error boxes open and close', False, f'box {n} did not close')
             break
         if n in (20, 100):
             b.call('HeapProfiler.collectGarbage')
             b.pause(0.5)
-            memory.append((b.evaluate('quotraPage.heapsize()') // 1024,
-                           b.call('Runtime.getHeapUsage')['usedSize'] // 1024, b.pagememory()))
+            memory.append((s.js('quotraPage.heapsize()') // 1024, b.call('Runtime.getHeapUsage')['usedSize'] // 1024))
     else:
         check('100 error boxes open and close', True)
-        (heap0, js0, pss0), (heap1, js1, pss1) = memory
-        print(f'  after box 20 and box 100: program heap {heap0} and {heap1} KiB, JavaScript heap {js0} and '
-              f'{js1} KiB, renderer {pss0} and {pss1} KiB')
-        check('the program\'s heap does not grow over the last 80 boxes', heap1 == heap0, f'{heap0} -> {heap1} KiB')
-        check('the page\'s JavaScript heap grows by at most 512 KiB', js1 - js0 <= 512, f'{js0} -> {js1} KiB')
-        check('the renderer process grows by at most 4 MiB', pss1 - pss0 <= 4096, f'{pss0} -> {pss1} KiB')
+        (heap0, js0), (heap1, js1) = memory
+        print(f'  after box 20 and box 100: program heap {heap0} and {heap1} KiB, JavaScript heap {js0} and {js1} KiB')
+        check('the program\'s heap does not grow over the last 80 boxes', heap1 == heap0)
+        check('the page\'s JavaScript heap grows by at most 256 KiB', js1 - js0 <= 256, f'{js1 - js0} KiB')
 
-    # What the page did besides.
     check('no error in the console', not b.consoleproblems(), '; '.join(b.consoleproblems()[:5]))
     origin = s.url.rstrip('/')
     others = [u for u in b.requests() if not u.startswith(origin + '/')]
     check('no request to any other origin', not others, ' '.join(others[:5]))
-    stored = b.evaluate('''(async () => [document.cookie, localStorage.length, sessionStorage.length,
+    stored = s.js('''(async () => [document.cookie, localStorage.length, sessionStorage.length,
         (await indexedDB.databases()).length, (await navigator.serviceWorker.getRegistrations()).length,
         (await caches.keys()).length])()''')
     check('nothing stored (cookies, local and session storage, IndexedDB, service workers, caches)',
           stored == ['', 0, 0, 0, 0, 0], repr(stored))
-    refused = b.evaluate('''new Promise((done) => {
+    refused = s.js('''new Promise((done) => {
         document.addEventListener('securitypolicyviolation', (e) => done(e.violatedDirective), {once: true});
         fetch('http://127.0.0.2:9/').catch(() => {});
         setTimeout(() => done('none'), 3000); })''')
     check('the Content-Security-Policy refuses a request elsewhere', refused == 'connect-src', repr(refused))
+    refused = s.js('''(() => { try { document.getElementById('errortext').innerHTML = '<b>1</b>'; return 'written'; }
+        catch (e) { return e.name; } })()''')
+    check('Trusted Types refuse HTML written by script', refused == 'TypeError', repr(refused))
 
     # Closing the main window ends the program, and the page says so.
-    b.click(s.frame[2] - 14, s.frame[1] + 12)
+    s.click('Form1close')
     ended = b.waitfor("!document.getElementById('problem').hidden && "
                       "document.getElementById('problemtext').textContent", 20, 'the page to say Quotra ended')
     check('the close box ends Quotra and the page says so', 'Quotra has ended' in ended, repr(ended))
 
 
+def screens(url):
+    """Zoom, a change of screen scale while running, phones and tablets,
+    and forced colours."""
+    with Tbrowser() as b:
+        s = Tsession(b, url, None, False)
+        s.start()
+        # Chromium's emulation tells the page of a new ratio only with a new
+        # size, as a move to another screen often brings.
+        for n, ratio in enumerate((1.25, 1.5, 2)):
+            b.call('Emulation.setDeviceMetricsOverride', width=1000 + n, height=768, deviceScaleFactor=ratio,
+                   mobile=False)
+            canvas = s.waituntil(lambda: (lambda w: w if w == round(297 * ratio) else None)(
+                s.js("document.getElementById('msgbox').width")))
+            check(f'at a scale of {ratio:g} the status area is drawn at the screen\'s pixels',
+                  canvas == round(297 * ratio), repr(s.js("document.getElementById('msgbox').width")))
+            x, y, w, h = s.rect('Form1')
+            check(f'and the window keeps its size in CSS pixels', (w, h) == (555, 416), f'{w} x {h}')
+        b.call('Emulation.clearDeviceMetricsOverride')
+
+    for name, width, height, ratio in (('phone', 390, 844, 3), ('tablet', 768, 1024, 2), ('narrow phone', 320, 640, 2)):
+        with Tbrowser() as b:
+            b.call('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=ratio,
+                   mobile=True)
+            b.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+            s = Tsession(b, url, None, False)
+            s.start()
+            right = max(s.rect(e)[0] + s.rect(e)[2] for e in ('infobtn', 'gobtn', 'upbtn'))
+            check(f'{name} ({width} x {height}): every button within the page\'s width', right <= width,
+                  f'right edge {right:g}')
+            x, y = s.centre('Bedit')
+            b.call('Input.dispatchTouchEvent', type='touchStart', touchPoints=[{'x': x, 'y': y}])
+            b.call('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+            check(f'{name}: a tap on B puts the keyboard there', s.waituntil(lambda: s.focused() == 'Bedit'),
+                  s.focused())
+            # An on-screen keyboard's committed text, its Enter and Backspace.
+            b.call('Input.insertText', text='3x')
+            b.call('Input.insertText', text='4')
+            b.key('Backspace')
+            check(f'{name}: the on-screen keyboard\'s text goes through the filter',
+                  s.waituntil(lambda: s.value('Bedit') == '3'), repr(s.value('Bedit')))
+            b.key('Enter')
+            check(f'{name}: its Enter walks on to C', s.waituntil(lambda: s.focused() == 'Cedit'), s.focused())
+            check(f'{name}: the fields ask for a keyboard with digits, Enter labelled next',
+                  s.js("[...document.querySelectorAll('#GroupBox1 input')].every(e => e.inputMode == 'numeric')") and
+                  s.js("document.getElementById('aedit').enterKeyHint") == 'next')
+
+    with Tbrowser() as b:
+        b.call('Emulation.setEmulatedMedia', features=[{'name': 'forced-colors', 'value': 'active'}])
+        s = Tsession(b, url, None, False)
+        s.start()
+        worst = []
+        for element in ('infobtn', 'gobtn', 'resetbtn', 'GroupBox1caption', 'StaticText1', 'aedit', 'bannerplus'):
+            colour, background = s.js(f"""(e => {{ const c = getComputedStyle(e); let b = e, bg;
+                do {{ bg = getComputedStyle(b).backgroundColor; b = b.parentElement; }}
+                while (b && (bg == 'rgba(0, 0, 0, 0)' || bg == 'transparent'));
+                return [c.color, bg]; }})(document.getElementById('{element}'))""")
+            rgb = [tuple(int(v) for v in c[c.index('(') + 1:c.index(')')].split(',')[:3]) for c in (colour, background)]
+            ratio = contrast(*rgb)
+            if ratio < 4.5:
+                worst.append(f'{element} {ratio:.2f}:1')
+        check('forced colours: every text readable against its background (4.5:1)', not worst, '; '.join(worst))
+
+
 def limits(url):
     """Browsers that cannot run Quotra get a message, not a blank page."""
-    cases = [
-        ('no WebGL', ['--disable-webgl', '--disable-3d-apis'], 'WebGL'),
-        ('no WebAssembly', [], 'cannot run WebAssembly'),
-    ]
-    for name, flags, words in cases:
-        with Tbrowser(extra=flags) as b:
-            if not flags:
-                # A browser without WebAssembly, as the page sees one.
-                b.call('Page.enable')
-                b.call('Page.addScriptToEvaluateOnNewDocument', source='delete globalThis.WebAssembly;')
-            b.open(url)
-            try:
-                text = b.waitfor("!document.getElementById('problem').hidden && "
-                                 "document.getElementById('problemtext').textContent", 30, 'the message')
-            except Tdevtoolserror as e:
-                text = str(e)
-            check(f'{name}: the page says so', words in text, repr(text))
+    with Tbrowser() as b:
+        b.call('Page.enable')
+        b.call('Page.addScriptToEvaluateOnNewDocument', source='delete globalThis.WebAssembly;')
+        b.open(url)
+        try:
+            text = b.waitfor("!document.getElementById('problem').hidden && "
+                             "document.getElementById('problemtext').textContent", 30, 'the message')
+        except Tdevtoolserror as e:
+            text = str(e)
+        check('no WebAssembly: the page says so', 'cannot run WebAssembly' in text, repr(text))
     with Tbrowser() as b:
         b.call('Emulation.setScriptExecutionDisabled', value=True)
         b.open(url)
@@ -432,7 +491,11 @@ def main():
                 scenarios(Tsession(browser, url, args.keep, args.remake_pictures))
             except Tdevtoolserror as e:
                 check('the scenarios ran to their end', False, str(e))
-        limits(url)
+        for part in (screens, limits):
+            try:
+                part(url)
+            except Tdevtoolserror as e:
+                check(f'the {part.__name__} checks ran to their end', False, str(e))
     finally:
         server.terminate()
         server.wait()

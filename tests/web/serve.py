@@ -21,21 +21,24 @@ TYPES = {
     '.css': 'text/css; charset=utf-8',
     '.wasm': 'application/wasm',
     '.png': 'image/png',
+    '.woff2': 'font/woff2',
     '.txt': 'text/plain; charset=utf-8',
 }
 
 
 def load(site, compress):
     files = {}
-    for name in os.listdir(site):
-        path = os.path.join(site, name)
-        kind = TYPES.get(os.path.splitext(name)[1])
-        if not os.path.isfile(path) or kind is None:
-            continue
-        with open(path, 'rb') as f:
-            body = f.read()
-        packed = gzip.compress(body, 9, mtime=0) if compress else None
-        files['/' + name] = (kind, body, packed, os.path.getmtime(path))
+    for folder, _, names in os.walk(site):
+        for name in names:
+            path = os.path.join(folder, name)
+            kind = TYPES.get(os.path.splitext(name)[1])
+            if kind is None:
+                continue
+            with open(path, 'rb') as f:
+                body = f.read()
+            # WOFF2 is compressed already.
+            packed = gzip.compress(body, 9, mtime=0) if compress and kind != 'font/woff2' else None
+            files['/' + os.path.relpath(path, site).replace(os.sep, '/')] = (kind, body, packed, os.path.getmtime(path))
     files['/'] = files['/index.html']
     return files
 

@@ -1,0 +1,327 @@
+#include "webui/Unit1.h"
+
+#include "interaction/controls.h"
+#include "interaction/mainevents.h"
+#include "webui/errorreport.h"
+
+namespace quotra {
+
+namespace {
+
+using dom::val;
+
+val elementof(Tcontrol control)
+{
+    const Tcontrolinfo *c = controlinfo(control);
+    return c ? dom::byid(c->name) : val::null();
+}
+
+bool has(const val &event, const char *flag)
+{
+    return event[flag].as<bool>();
+}
+
+std::string stringof(const val &v)
+{
+    return v.isString() ? v.as<std::string>() : std::string();
+}
+
+// The character a key types, as the key preview sees it, or 0 for keys that
+// type none (Tab, the arrows, Delete, Home, End, F1 ...). Ctrl with a letter
+// types its control character (Ctrl+V is 22), by the key's place on the
+// keyboard whatever the layout makes of it; a character beyond 8 bits is '?'.
+char typedcharacter(const val &event)
+{
+    const std::string key = stringof(event["key"]);
+    const std::string code = stringof(event["code"]);
+    if (has(event, "ctrlKey") && code.size() == 4 && code.starts_with("Key"))
+        return static_cast<char>(code[3] - 'A' + 1);
+    if (key == "Enter")
+        return '\r';
+    if (key == "Backspace")
+        return '\b';
+    if (key == "Escape")
+        return '\x1b';
+    // A character's key is the character (one code unit, or two for one
+    // beyond the first plane); every other key has a name ("Tab", "End").
+    const val name(key);
+    const int units = name["length"].as<int>();
+    const int unicode = units > 0 ? name.call<int>("codePointAt", 0) : 0;
+    if (units == 1 || (units == 2 && unicode > 0xffff))
+        return unicode <= 0xff ? static_cast<char>(unicode) : '?';
+    return 0;
+}
+
+// The text's code units one at a time, as the key preview takes characters.
+std::vector<std::string> characters(const std::string &text)
+{
+    std::vector<std::string> out;
+    val units = val::global("Array").call<val>("from", text);
+    const int n = units["length"].as<int>();
+    for (int i = 0; i < n; ++i)
+        out.push_back(units[i].as<std::string>());
+    return out;
+}
+
+// An input or an output field.
+bool isfield(Tcontrol control)
+{
+    const Tcontrolinfo *c = controlinfo(control);
+    return c && (c->kind == Tcontrolkind::inputfield || c->kind == Tcontrolkind::outputfield);
+}
+
+char eightbit(const std::string &character)
+{
+    const int unicode = val(character).call<int>("codePointAt", 0);
+    return unicode <= 0xff ? static_cast<char>(unicode) : '?';
+}
+
+} // namespace
+
+TForm1::TForm1() : actions_(std::make_unique<Tmainactions>(*this))
+{
+    for (const Tcontrolinfo &c : controls) {
+        val e = dom::byid(c.name);
+        if (c.kind == Tcontrolkind::inputfield)
+            e.set("maxLength", c.maxlength);
+    }
+}
+
+Tcontrol TForm1::controlof(const val &element)
+{
+    const std::string name = dom::id(element);
+    for (const Tcontrolinfo &c : controls) {
+        if (c.name == name)
+            return c.control;
+    }
+    return Tcontrol::none;
+}
+
+std::string TForm1::text(Tcontrol field) const
+{
+    return elementof(field)["value"].as<std::string>();
+}
+
+// A write from code is not limited, and raises the field's change event when
+// the text changes, as a typed change does.
+void TForm1::settext(Tcontrol field, std::string_view text)
+{
+    val e = elementof(field);
+    const std::string t(text);
+    if (e["value"].as<std::string>() == t)
+        return;
+    e.set("value", t);
+    runevent(*actions_, Tevent::change, field);
+}
+
+void TForm1::setenabled(Tcontrol button, bool enabled)
+{
+    elementof(button).set("disabled", !enabled);
+}
+
+bool TForm1::enabled(Tcontrol button) const
+{
+    val e = elementof(button);
+    return !e.isNull() && !e["disabled"].as<bool>();
+}
+
+Tcontrol TForm1::activecontrol() const
+{
+    return controlof(dom::document()["activeElement"]);
+}
+
+// A focus move from code counts as a keyboard move: a field entered this way
+// has its whole text selected.
+void TForm1::setactivecontrol(Tcontrol control)
+{
+    val e = elementof(control);
+    if (e.isNull())
+        return;
+    e.call<void>("focus");
+    if (isfield(control))
+        e.call<void>("select");
+}
+
+void TForm1::announcestatus()
+{
+    const std::string spoken = actions_->spokenstatus();
+    if (spoken == spoken_)
+        return;
+    spoken_ = spoken;
+    dom::settextcontent(dom::byid("status"), spoken);
+}
+
+void TForm1::showinfoform()
+{
+    if (oninfo)
+        oninfo();
+}
+
+void TForm1::activate()
+{
+    runguarded([this] { runevent(*actions_, Tevent::activate); });
+    repaint();
+}
+
+void TForm1::repaint()
+{
+    msgbox_.fittoscreen();
+    runguarded([this] { runevent(*actions_, Tevent::paint); });
+    announcestatus();
+}
+
+void TForm1::press(Tcontrol button)
+{
+    if (!enabled(button))
+        return;
+    runguarded([this, button] { runevent(*actions_, Tevent::click, button); });
+    // Every new message is drawn by the action itself; a screen reader hears it.
+    announcestatus();
+}
+
+void TForm1::keydown(const val &event)
+{
+    const Tcontrol focused = controlof(event["target"]);
+    const bool inputfield = isinputfield(focused);
+    // Alt with a letter is a mnemonic, never a typed character: it must not
+    // reach an input field. The letter is the key's place on the keyboard,
+    // since Alt (Option on a Mac) may change the character.
+    if (has(event, "altKey") && !has(event, "ctrlKey")) {
+        const std::string code = stringof(event["code"]);
+        const char letter = code.size() == 4 && code.starts_with("Key") ? static_cast<char>(code[3] - 'A' + 'a') : 0;
+        const Tcontrol button = letter ? actions_->mnemonic(letter) : Tcontrol::none;
+        if (button != Tcontrol::none || inputfield)
+            event.call<void>("preventDefault");
+        if (button != Tcontrol::none)
+            press(button);
+        return;
+    }
+    const char key = typedcharacter(event);
+    if (key == 0)
+        return;
+    // The characters an input field gets come through beforeinput, from
+    // keyboards of every kind; only what types no text is seen here.
+    const bool text = key >= ' ' && key != 0x7f;
+    if (inputfield && (text || key == '\b'))
+        return;
+    Tmainactions::Tkeystep step;
+    runguarded([&] { step = actions_->keypreview(key); });
+    if (step.swallowed)
+        event.call<void>("preventDefault");
+    if (step.press != Tcontrol::none)
+        press(step.press);
+}
+
+// What an input field is about to get: typed text goes through the key
+// preview character by character; Enter from an on-screen keyboard is Enter.
+void TForm1::beforeinput(const val &event)
+{
+    const Tcontrol field = controlof(event["target"]);
+    if (!isinputfield(field))
+        return;
+    const std::string type = stringof(event["inputType"]);
+    if (type == "insertLineBreak" || type == "insertParagraph") {
+        event.call<void>("preventDefault");
+        char key = '\r';
+        runguarded([&] { actions_->FormKeyPress(key); });
+        return;
+    }
+    if (type == "insertText") {
+        event.call<void>("preventDefault");
+        typeinto(field, stringof(event["data"]));
+        return;
+    }
+    if (type == "deleteContentBackward") {
+        char key = '\b';
+        runguarded([&] { actions_->FormKeyPress(key); });
+        if (key == 0)
+            event.call<void>("preventDefault");
+    }
+    // Pasted and dropped text is not filtered, only cut to the field's
+    // limit by the field itself; the other edits are the field's own.
+}
+
+// Typed characters into the field at its selection, each one first through
+// the key preview, and no more than the field's limit.
+void TForm1::typeinto(Tcontrol field, std::string_view typed)
+{
+    std::string accepted;
+    for (const std::string &c : characters(std::string(typed))) {
+        char key = eightbit(c);
+        runguarded([&] { actions_->FormKeyPress(key); });
+        if (key != 0 && activecontrol() == field)
+            accepted += c;
+    }
+    if (accepted.empty())
+        return;
+    val e = elementof(field);
+    const int start = e["selectionStart"].as<int>();
+    const int end = e["selectionEnd"].as<int>();
+    const int room = controlinfo(field)->maxlength - (e["value"]["length"].as<int>() - (end - start));
+    if (room <= 0)
+        return;
+    val fits = val(accepted).call<val>("slice", 0, room);
+    e.call<void>("setRangeText", fits, start, end, std::string("end"));
+    runguarded([&] { runevent(*actions_, Tevent::change, field); });
+    announcestatus();
+}
+
+void TForm1::input(const val &event)
+{
+    const Tcontrol field = controlof(event["target"]);
+    if (!isinputfield(field) || has(event, "isComposing"))
+        return;
+    runguarded([&] { runevent(*actions_, Tevent::change, field); });
+    announcestatus();
+}
+
+// An input method's text gets into a field only as one character the key
+// filter takes; anything else leaves the field as it was.
+void TForm1::composition(const val &event)
+{
+    const Tcontrol field = controlof(event["target"]);
+    if (!isinputfield(field))
+        return;
+    val e = elementof(field);
+    if (stringof(event["type"]) == "compositionstart") {
+        composing_ = e["value"].as<std::string>();
+        return;
+    }
+    e.set("value", composing_);
+    const std::string committed = stringof(event["data"]);
+    if (characters(committed).size() == 1)
+        typeinto(field, committed);
+    else
+        input(event);
+}
+
+void TForm1::click(const val &event)
+{
+    const Tcontrol control = controlof(event["currentTarget"]);
+    if (isbutton(control))
+        press(control);
+}
+
+// A press on a push button moves the focus to it first, in every browser
+// (Safari and Firefox on a Mac would not); the step buttons never take it.
+void TForm1::mousedown(const val &event)
+{
+    const Tcontrol control = controlof(event["currentTarget"]);
+    if (ispushbutton(control))
+        elementof(control).call<void>("focus");
+    else if (isbutton(control))
+        event.call<void>("preventDefault");
+}
+
+// A double click selects the field's whole number: the browser would select a
+// word, which stops at the minus sign.
+void TForm1::doubleclick(const val &event)
+{
+    const Tcontrol control = controlof(event["currentTarget"]);
+    if (isfield(control)) {
+        event.call<void>("preventDefault");
+        elementof(control).call<void>("select");
+    }
+}
+
+} // namespace quotra

@@ -1,0 +1,178 @@
+// Quotra in the browser: the two windows and the error report made of the
+// page's own elements (index.html), over the same actions as on the desktop.
+// Every event of the page that the windows listen to reaches quotraevent,
+// which hands it to the window it belongs to.
+
+#include "interaction/controls.h"
+#include "webui/Unit1.h"
+#include "webui/Unit2.h"
+#include "webui/dom.h"
+#include "webui/errorreport.h"
+
+#include <emscripten/bind.h>
+
+#include <memory>
+#include <string>
+
+namespace quotra {
+
+namespace {
+
+using dom::val;
+
+enum class Twindow { none, main, info };
+
+struct Tprogram {
+    TForm1 Form1;
+    Tinfoform infoform;
+    // The program's window that last had the focus: the main window's
+    // activation is the focus entering it from another one, or from none.
+    // The error report is none of them, and the focus leaving the page does
+    // not change it.
+    Twindow last = Twindow::none;
+    bool ended = false;
+};
+
+std::unique_ptr<Tprogram> program;
+
+Twindow windowof(const val &element)
+{
+    if (element.isNull() || element.isUndefined() || element["closest"].isUndefined())
+        return Twindow::none;
+    const std::string id = dom::id(element.call<val>("closest", std::string(".window")));
+    return id == "Form1" ? Twindow::main : id == "infoform" ? Twindow::info : Twindow::none;
+}
+
+void focusin(const val &event)
+{
+    const Twindow window = windowof(event["target"]);
+    if (window == Twindow::none || window == program->last)
+        return;
+    program->last = window;
+    if (window == Twindow::main)
+        program->Form1.activate();
+}
+
+// Closing the main window ends the program, and the page says so.
+void end()
+{
+    program->ended = true;
+    program->infoform.hide();
+    val::global("quotraPage").call<void>("ended");
+}
+
+void keydown(const val &event)
+{
+    if (errorreportshown()) {
+        // Enter or Esc answers the box, wherever in it the focus is.
+        const std::string key = event["key"].as<std::string>();
+        if (key == "Enter" || key == "Escape") {
+            event.call<void>("preventDefault");
+            closeerrorreport();
+        }
+        return;
+    }
+    if (program->infoform.visible())
+        program->infoform.keydown(event);
+    else
+        program->Form1.keydown(event);
+}
+
+void quotraevent(val event)
+{
+    if (!program || program->ended)
+        return;
+    const std::string type = event["type"].as<std::string>();
+    const std::string target = dom::id(event["currentTarget"]);
+    if (type == "keydown")
+        keydown(event);
+    else if (type == "focusin")
+        focusin(event);
+    else if (type == "beforeinput")
+        program->Form1.beforeinput(event);
+    else if (type == "input")
+        program->Form1.input(event);
+    else if (type == "compositionstart" || type == "compositionend")
+        program->Form1.composition(event);
+    else if (type == "dblclick")
+        program->Form1.doubleclick(event);
+    else if (type == "mousedown")
+        program->Form1.mousedown(event);
+    else if (type == "close")
+        returnfromerrorreport();
+    else if (type == "resize" || type == "loadingdone" || type == "change")
+        program->Form1.repaint();
+    else if (type == "click" && target == "Form1close")
+        end();
+    else if (type == "click" && target == "errorok")
+        closeerrorreport();
+    else if (type == "click" && target == "infoformclose")
+        program->infoform.hide();
+    else if (type == "click")
+        program->Form1.click(event);
+}
+
+void listentopage()
+{
+    val document = dom::document();
+    dom::listen(document, "keydown", true);
+    dom::listen(document, "focusin");
+    for (const Tcontrolinfo &c : controls) {
+        val e = dom::byid(c.name);
+        switch (c.kind) {
+        case Tcontrolkind::inputfield:
+            for (const char *type : {"beforeinput", "input", "compositionstart", "compositionend", "dblclick"})
+                dom::listen(e, type);
+            break;
+        case Tcontrolkind::outputfield:
+            dom::listen(e, "dblclick");
+            break;
+        case Tcontrolkind::stepbutton:
+        case Tcontrolkind::pushbutton:
+            dom::listen(e, "click");
+            dom::listen(e, "mousedown");
+            break;
+        }
+    }
+    dom::listen(dom::byid("Form1close"), "click");
+    dom::listen(dom::byid("infoformclose"), "click");
+    dom::listen(dom::byid("errorbox"), "close");
+    dom::listen(dom::byid("errorok"), "click");
+    // Zoom changes the device pixel ratio with a resize (the status area
+    // listens for a change of the ratio itself too); the fonts may come
+    // after the first picture.
+    dom::listen(dom::window(), "resize");
+    dom::listen(document["fonts"], "loadingdone");
+}
+
+} // namespace
+
+} // namespace quotra
+
+EMSCRIPTEN_BINDINGS(quotra)
+{
+    emscripten::function("quotraevent", &quotra::quotraevent);
+}
+
+int main()
+{
+    using namespace quotra;
+    program = std::make_unique<Tprogram>();
+    program->Form1.oninfo = [] { program->infoform.show(); };
+    // The return from the information window: the main window's activation,
+    // before the focus is back in it, so that the focus lands in A at once.
+    program->infoform.onhide = [] {
+        if (program->ended)
+            return;
+        program->last = Twindow::main;
+        program->Form1.activate();
+    };
+    listentopage();
+    // The windows show (a hidden field takes no focus), and the window opens
+    // with the focus on the first input field; its arrival there is the
+    // first activation, which resets the window, before the first frame.
+    val::global("quotraPage").call<void>("shown");
+    program->last = Twindow::main;
+    program->Form1.activate();
+    return 0;
+}

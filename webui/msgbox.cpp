@@ -1,0 +1,73 @@
+#include "webui/msgbox.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace quotra {
+
+namespace {
+
+std::string csscolour(Tcolour c)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
+    return text;
+}
+
+} // namespace
+
+Tmsgbox::Tmsgbox() : canvas_(dom::byid("msgbox")), context_(canvas_.call<dom::val>("getContext", std::string("2d")))
+{
+    fittoscreen();
+}
+
+bool Tmsgbox::fittoscreen()
+{
+    const double ratio = dom::window()["devicePixelRatio"].as<double>();
+    if (ratio == ratio_)
+        return false;
+    ratio_ = ratio;
+    canvas_.set("width", static_cast<int>(std::lround(width() * ratio)));
+    canvas_.set("height", static_cast<int>(std::lround(height() * ratio)));
+    context_.call<void>("setTransform", ratio, 0, 0, ratio, 0, 0);
+    // A move to a screen of another scale, or browser zoom, changes the ratio
+    // with or without a resize: the query of this ratio tells (once) when it
+    // no longer holds.
+    // The query is kept: a browser may forget one nobody holds, listeners and all.
+    dom::val once = dom::val::object();
+    once.set("once", true);
+    query_ = dom::window().call<dom::val>("matchMedia", "(resolution: " + std::to_string(ratio) + "dppx)");
+    query_.call<void>("addEventListener", std::string("change"), dom::val::module_property("quotraevent"), once);
+    return true;
+}
+
+void Tmsgbox::fillrect(int left, int top, int right, int bottom)
+{
+    // The group box's own face, as the page's style gives it.
+    dom::val style = dom::window().call<dom::val>("getComputedStyle", canvas_);
+    context_.set("fillStyle", style["backgroundColor"]);
+    context_.call<void>("fillRect", left, top, right - left, bottom - top);
+}
+
+// In a forced-colours mode (high contrast) the text takes the system's text
+// colour, as every other text of the page does, so that it stays readable
+// on the system's background.
+void Tmsgbox::setfontcolour(Tcolour colour)
+{
+    const bool forced = dom::window().call<dom::val>("matchMedia", std::string("(forced-colors: active)"))["matches"].as<bool>();
+    if (forced)
+        context_.set("fillStyle", dom::window().call<dom::val>("getComputedStyle", canvas_)["color"]);
+    else
+        context_.set("fillStyle", csscolour(colour));
+}
+
+void Tmsgbox::textout(int x, int y, std::string_view text)
+{
+    dom::val style = dom::window().call<dom::val>("getComputedStyle", canvas_);
+    context_.set("font", style["font"]);
+    context_.set("textBaseline", std::string("top"));
+    context_.call<void>("fillText", std::string(text), x, y);
+}
+
+} // namespace quotra

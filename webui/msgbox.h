@@ -1,0 +1,32 @@
+#pragma once
+
+#include "interaction/view.h"
+#include "webui/dom.h"
+
+namespace quotra {
+
+// The status area: the page's <canvas id="msgbox">, 297 x 57 CSS pixels, its
+// picture kept at the screen's own pixels (the device pixel ratio, which
+// browser zoom changes too) so that the text stays crisp.
+class Tmsgbox : public Tcanvas {
+public:
+    Tmsgbox();
+
+    int width() const override { return 297; }
+    int height() const override { return 57; }
+    void fillrect(int left, int top, int right, int bottom) override;
+    void setfontcolour(Tcolour colour) override;
+    void textout(int x, int y, std::string_view text) override;
+
+    // Sizes the picture for the current device pixel ratio; true when that
+    // changed since the last call, and the area must be drawn again.
+    bool fittoscreen();
+
+private:
+    dom::val canvas_;
+    dom::val context_;
+    dom::val query_ = dom::val::null(); // whether the device pixel ratio is still ratio_
+    double ratio_ = 0;
+};
+
+} // namespace quotra
