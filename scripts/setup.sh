@@ -34,7 +34,7 @@ test=(
   desktop-file-utils appstream lintian man-db  # validators for the launcher, metainfo, package, manual
   debootstrap             # a bare Debian 12 tree, for the package recipe as a newcomer meets it
   emscripten fonttools python3-brotli  # the web build (scripts/build-web.sh installs them too)
-  chromium python3-websocket python3-pil  # the web pass: the browser, its protocol, its pictures
+  chromium firefox-esr webkit2gtk-driver python3-websocket python3-pil  # the web pass: the three engines, their protocols, the pictures
 )
 
 packages=("${run[@]}" "${build[@]}")

@@ -14,9 +14,8 @@
 #   6. the Windows build (scripts/build-windows.sh) and, under Wine, its tests,
 #      the real program driven by keys, and its installer (tests/windows/run.sh);
 #   7. the web build (scripts/build-web.sh: emscripten alone, the windows made
-#      of the page's own elements) and its site in a headless Chromium, driven
-#      by real keys, clicks and touches through the DevTools protocol
-#      (tests/web/run.sh).
+#      of the page's own elements) and its site in Chromium, Firefox and
+#      WebKit, driven by real keys, clicks and touches (tests/web/run.sh).
 # Every pass runs even when an earlier one failed; the summary at the end names
 # each pass's result, and the exit code is non-zero when any failed. Extra
 # arguments go to every ctest run, e.g. `bash scripts/test.sh -R tst_keyboard`.
@@ -60,9 +59,9 @@ pass "the package recipe on a bare Debian 12 (debootstrap)" bash "$root/tests/sy
 # tests, the real program and the installer under Wine.
 pass "Windows build (MinGW-w64, static Qt)" bash "$root/scripts/build-windows.sh"
 pass "Windows build under Wine" bash "$root/tests/windows/run.sh"
-# The browser: the WebAssembly build, then its site in Chromium.
+# The browser: the WebAssembly build, then its site in the three engines.
 pass "web build (WebAssembly, the page's own elements)" bash "$root/scripts/build-web.sh"
-pass "web build in Chromium" bash "$root/tests/web/run.sh"
+pass "web build in Chromium, Firefox and WebKit" bash "$root/tests/web/run.sh"
 
 echo
 echo "test: summary"

@@ -1,12 +1,18 @@
 #!/usr/bin/python3
-"""The web pass: Quotra's site served on 127.0.0.1 and used in a headless
-Chromium with real key, mouse and touch events, as a user would.
+"""The web pass: Quotra's site served on 127.0.0.1 and used in the three
+browser engines Debian ships, with real key, mouse and touch events, as a
+user would: Chromium headless through its DevTools protocol (devtools.py),
+Firefox ESR headless through WebDriver BiDi and WebKitGTK, Safari's engine,
+through WebKitWebDriver on an X server (webdriver.py). The user's scenarios
+run in all three; Chromium alone shows the accessibility tree, the console,
+the requests and the heap, and emulates screens, phones and forced colours.
 
-    check-browser.py SITE [--remake-pictures] [--keep FOLDER]
+    check-browser.py SITE [--engines chromium,firefox,webkit] [--remake-pictures] [--keep FOLDER]
 
 Prints one line per check and ends with exit code 1 when any failed. The
-pictures of the windows are compared with tests/web/pictures/; on a
-difference the picture shown is kept in FOLDER (default /tmp) as
+pictures of the windows are compared with tests/web/pictures/, one set per
+engine (each has its own font rasteriser); on a difference the picture shown
+is kept in FOLDER (default /tmp) as
 NAME-shown.png beside NAME-differing.png. --remake-pictures writes the
 references anew instead, after a deliberate change to what the windows show.
 Every read of the page waits, with a bound, for what it expects.
@@ -24,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'system'))
 from contrast import contrast  # noqa: E402
 from devtools import ALT, Tbrowser, Tdevtoolserror  # noqa: E402
+from webdriver import Tfirefox, Twebkit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(HERE, 'pictures')
@@ -41,9 +48,11 @@ DESIGN = {
 }
 
 failures = []
+engine = ''  # the engine whose checks are running, named before each check
 
 
 def check(name, ok, detail=''):
+    name = f'{engine}: {name}' if engine else name
     print(f'{"ok" if ok else "FAILED"}: {name}{": " + detail if detail and not ok else ""}', flush=True)
     if not ok:
         failures.append(name)
@@ -55,8 +64,9 @@ def image(png):
 
 
 class Tsession:
-    def __init__(self, browser, url, keep, remake):
-        self.b, self.url, self.keep, self.remake = browser, url, keep, remake
+    def __init__(self, browser, url, keep, remake, name='chromium'):
+        self.b, self.url, self.keep, self.remake, self.engine = browser, url, keep, remake, name
+        self.chromium = name == 'chromium'
 
     def start(self):
         started = time.monotonic()
@@ -129,6 +139,7 @@ class Tsession:
         rasteriser and its anti-aliasing)."""
         x, y, w, h = self.rect(element)
         shown = image(self.b.screenshot((x, y, w, h)))
+        name = f'{name}-{self.engine}'
         path = os.path.join(PICTURES, f'{name}.png')
         if self.remake:
             shown.save(path)
@@ -188,8 +199,9 @@ def scenarios(s):
     check('both step buttons are disabled at the start',
           s.js("document.getElementById('upbtn').disabled && document.getElementById('downbtn').disabled"))
     layout(s)
-    accessibility(s)
-    check('the accessibility tree\'s status region reads the status line', *s.heard('status', SUPPLY))
+    if s.chromium:
+        accessibility(s)
+        check('the accessibility tree\'s status region reads the status line', *s.heard('status', SUPPLY))
 
     # Typing through the filter, the Enter walk and solve.
     b.type('x5')  # the letter is swallowed
@@ -202,7 +214,8 @@ def scenarios(s):
     check('typed 5, 3, 7 with Enter: x 2, y -1', s.waitstatus('solution found, x 2, y -1'), repr(s.status()))
     check('and the fields say so', [s.value(e) for e in ('aedit', 'Bedit', 'Cedit', 'xedit', 'yedit')] ==
           ['5', '3', '7', '2', '-1'], repr([s.value(e) for e in ('aedit', 'Bedit', 'Cedit', 'xedit', 'yedit')]))
-    check('a screen reader hears "solution found, x 2, y -1"', *s.heard('status', 'solution found, x 2, y -1'))
+    if s.chromium:
+        check('a screen reader hears "solution found, x 2, y -1"', *s.heard('status', 'solution found, x 2, y -1'))
     s.picture('main-solved', 'Form1')
 
     # Next and previous, by their keys and by the mouse; the focus stays.
@@ -226,19 +239,21 @@ def scenarios(s):
     check('the first keystroke takes the solution away', s.waitstatus(SUPPLY) and s.value('xedit') == '',
           repr(s.status()))
 
-    # Copy from x and paste into A by the editing commands (a context menu's).
+    # Copy from y and paste into A by the editing commands (a context menu's).
     s.enter('5', '3', '7')
     b.key('Enter')
     s.waitstatus('solution found, x 2, y -1')
     s.click('yedit', count=2)
     check('a double click selects the whole number, minus and all',
-          s.js("getSelection().toString() || (e => e.value.slice(e.selectionStart, e.selectionEnd))"
-               "(document.activeElement)") == '-1')
-    b.call('Input.dispatchKeyEvent', type='rawKeyDown', key='Unidentified', commands=['copy'])
-    b.key('r', ALT)
-    s.waitstatus(SUPPLY)
-    b.call('Input.dispatchKeyEvent', type='rawKeyDown', key='Unidentified', commands=['paste'])
-    check('y copied and pasted into A, unfiltered', s.waituntil(lambda: s.value('aedit') == '-1'), repr(s.value('aedit')))
+          s.waituntil(lambda: s.js("(e => e.value.slice(e.selectionStart, e.selectionEnd))(document.activeElement)")
+                      == '-1'), repr(s.js("document.activeElement.id")))
+    if s.chromium:
+        b.call('Input.dispatchKeyEvent', type='rawKeyDown', key='Unidentified', commands=['copy'])
+        b.key('r', ALT)
+        s.waitstatus(SUPPLY)
+        b.call('Input.dispatchKeyEvent', type='rawKeyDown', key='Unidentified', commands=['paste'])
+        check('y copied and pasted into A, unfiltered', s.waituntil(lambda: s.value('aedit') == '-1'),
+              repr(s.value('aedit')))
 
     # Reset, by its mnemonic, by a plain letter on a button, by a click.
     s.enter('2', '3', '5')
@@ -299,10 +314,11 @@ def scenarios(s):
     check('the box is a modal dialog captioned "quotra"',
           s.js("document.getElementById('errorbox').open && document.getElementById('errorcaption').textContent")
           == 'quotra')
-    nodes = b.accessibilitytree()
-    check('the accessibility tree has it: an alert dialog with the text',
-          any(n.get('role', {}).get('value') == 'alertdialog' and
-              "is not a valid integer value" in n.get('description', {}).get('value', '') for n in nodes))
+    if s.chromium:
+        nodes = b.accessibilitytree()
+        check('the accessibility tree has it: an alert dialog with the text',
+              any(n.get('role', {}).get('value') == 'alertdialog' and
+                  "is not a valid integer value" in n.get('description', {}).get('value', '') for n in nodes))
     s.picture('errorbox', 'errorbox')
     s.click('resetbtn')
     b.pause(0.3)  # proves that nothing happens
@@ -341,7 +357,20 @@ def scenarios(s):
     b.key('Enter')
     s.waituntil(lambda: s.alert() == '')
 
-    # A flood of error boxes, the page's memory steady.
+    if s.chromium:
+        flood(s)
+        browserside(s)
+
+    # Closing the main window ends the program, and the page says so.
+    s.click('Form1close')
+    ended = b.waitfor("!document.getElementById('problem').hidden && "
+                      "document.getElementById('problemtext').textContent", 20, 'the page to say Quotra ended')
+    check('the close box ends Quotra and the page says so', 'Quotra has ended' in ended, repr(ended))
+
+
+def flood(s):
+    """A flood of error boxes, the page's memory steady."""
+    b = s.b
     s.enter('-', '3', '7')
     memory = []
     for n in range(1, 101):
@@ -364,6 +393,10 @@ def scenarios(s):
         check('the program\'s heap does not grow over the last 80 boxes', heap1 == heap0)
         check('the page\'s JavaScript heap grows by at most 256 KiB', js1 - js0 <= 256, f'{js1 - js0} KiB')
 
+
+def browserside(s):
+    """What the page did besides, as Chromium records it."""
+    b = s.b
     check('no error in the console', not b.consoleproblems(), '; '.join(b.consoleproblems()[:5]))
     origin = s.url.rstrip('/')
     others = [u for u in b.requests() if not u.startswith(origin + '/')]
@@ -381,12 +414,6 @@ def scenarios(s):
     refused = s.js('''(() => { try { document.getElementById('errortext').innerHTML = '<b>1</b>'; return 'written'; }
         catch (e) { return e.name; } })()''')
     check('Trusted Types refuse HTML written by script', refused == 'TypeError', repr(refused))
-
-    # Closing the main window ends the program, and the page says so.
-    s.click('Form1close')
-    ended = b.waitfor("!document.getElementById('problem').hidden && "
-                      "document.getElementById('problemtext').textContent", 20, 'the page to say Quotra ended')
-    check('the close box ends Quotra and the page says so', 'Quotra has ended' in ended, repr(ended))
 
 
 def screens(url):
@@ -476,9 +503,14 @@ def limits(url):
         check('scripts off: the page says so', 'JavaScript' in text and 'turned off' in text, repr(text))
 
 
+DRIVERS = {'chromium': Tbrowser, 'firefox': Tfirefox, 'webkit': Twebkit}
+
+
 def main():
+    global engine
     parser = argparse.ArgumentParser()
     parser.add_argument('site')
+    parser.add_argument('--engines', default='chromium,firefox,webkit')
     parser.add_argument('--remake-pictures', action='store_true')
     parser.add_argument('--keep', default='/tmp')
     args = parser.parse_args()
@@ -486,19 +518,25 @@ def main():
                               stdout=subprocess.PIPE, text=True)
     try:
         url = server.stdout.readline().split()[-1]
-        with Tbrowser() as browser:
+        for name in args.engines.split(','):
+            engine = name
+            started = time.monotonic()
             try:
-                scenarios(Tsession(browser, url, args.keep, args.remake_pictures))
+                with DRIVERS[name]() as browser:
+                    scenarios(Tsession(browser, url, args.keep, args.remake_pictures, name))
             except Tdevtoolserror as e:
                 check('the scenarios ran to their end', False, str(e))
-        for part in (screens, limits):
-            try:
-                part(url)
-            except Tdevtoolserror as e:
-                check(f'the {part.__name__} checks ran to their end', False, str(e))
+            if name == 'chromium':
+                for part in (screens, limits):
+                    try:
+                        part(url)
+                    except Tdevtoolserror as e:
+                        check(f'the {part.__name__} checks ran to their end', False, str(e))
+            print(f'  ({name}: {time.monotonic() - started:.0f} s)')
     finally:
         server.terminate()
         server.wait()
+    engine = ''
     print(f'web: {len(failures)} check(s) failed' if failures else 'web: every check passed')
     return 1 if failures else 0
 
