@@ -4,7 +4,11 @@ static, with no script and no WebAssembly (bench/webfloor.py), both served by
 tests/web/serve.py on 127.0.0.1 (gzip) and opened in headless Chromium, in
 turns so that the machine's drift falls on both alike.
 
-    webreport.py QUOTRA-SITE FLOOR-SITE [RUNS]      (RUNS defaults to 10)
+    webreport.py QUOTRA-SITE FLOOR-SITE [RUNS] [--against]      (RUNS defaults to 10)
+
+With --against the second site is not the floor but an earlier build of
+Quotra's page (the last with Qt's windows, say): the figures are printed as
+fractions of its own, with no bounds.
 
 Figures, each the median of RUNS with its range:
 - first frame: from the start of the page's navigation to the frame after
@@ -14,8 +18,10 @@ Figures, each the median of RUNS with its range:
   (the HTTP cache and the browser's compiled code kept);
 - download: the bytes that came over the network on a cold load, every file
   of the page, compressed as sent;
-- page memory: the proportional set size of the page's renderer process, two
-  seconds after the first frame and a garbage collection.
+- page memory: the unique set size of the page's renderer process (the
+  memory it shares with no other: Chromium's own libraries and fonts are
+  the same for every page), two seconds after the first frame and a garbage
+  collection.
 """
 import os
 import statistics
@@ -25,8 +31,10 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
 from devtools import Tbrowser  # noqa: E402
 
-MARK = ("(performance.getEntriesByName('quotra-first-frame').length ? performance.getEntriesByName('quotra-first-frame')"
-        " : performance.getEntriesByName('first-contentful-paint'))")
+# Quotra's page marks its first frame; the floor, static, has its first
+# contentful paint, which is its windows.
+QUOTRAMARK = "performance.getEntriesByName('quotra-first-frame')"
+FLOORMARK = "performance.getEntriesByName('first-contentful-paint')"
 
 
 def serve(site):
@@ -36,33 +44,36 @@ def serve(site):
     return server, server.stdout.readline().split()[-1]
 
 
-def firstframe(browser):
-    browser.waitfor(f'{MARK}.length > 0', 120, 'the first frame')
-    return browser.evaluate(f'{MARK}[0].startTime')
+def firstframe(browser, mark):
+    browser.waitfor(f'{mark}.length > 0', 120, 'the first frame')
+    return browser.evaluate(f'{mark}[0].startTime')
 
 
-def cold(url):
+def cold(url, mark):
     with Tbrowser() as b:
         b.open(url)
-        frame = firstframe(b)
+        frame = firstframe(b, mark)
         b.pause(2)
         b.call('HeapProfiler.collectGarbage')
         b.pause(0.5)
-        return frame, b.downloaded(), b.pagememory()
+        return frame, b.downloaded(), b.pagememory(private=True)
 
 
-def warm(url, runs):
+def warm(url, runs, mark):
     with Tbrowser() as b:
         b.open(url)
-        firstframe(b)
+        firstframe(b, mark)
         b.pause(1)
         frames = []
         for _ in range(runs):
             b.call('Page.reload')
             b.pause(0.2)
-            frames.append(firstframe(b))
+            frames.append(firstframe(b, mark))
             b.pause(0.5)
         return frames
+
+
+OTHER = 'floor'
 
 
 def line(name, quotra, floor, unit, scale=1.0, digits=0):
@@ -70,22 +81,27 @@ def line(name, quotra, floor, unit, scale=1.0, digits=0):
     fmt = f'{{:.{digits}f}}'
     span = lambda v: f'{fmt.format(min(v) * scale)}..{fmt.format(max(v) * scale)}'
     print(f'  {name:<22} Quotra {fmt.format(q * scale)} {unit} ({span(quotra)}), '
-          f'floor {fmt.format(f * scale)} {unit} ({span(floor)}): {q / f:.2f}x')
+          f'{OTHER} {fmt.format(f * scale)} {unit} ({span(floor)}): {q / f:.2f}x')
     return q / f
 
 
 def main():
-    quotrasite, floorsite = sys.argv[1], sys.argv[2]
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
+    global OTHER
+    args = [a for a in sys.argv[1:] if a != '--against']
+    against = '--against' in sys.argv[1:]
+    OTHER = 'earlier page' if against else 'floor'
+    othermark = QUOTRAMARK if against else FLOORMARK
+    quotrasite, floorsite = args[0], args[1]
+    runs = int(args[2]) if len(args) > 2 else 10
     servers = [serve(quotrasite), serve(floorsite)]
     (_, quotraurl), (_, floorurl) = servers
     try:
         results = {'quotra': [], 'floor': []}
         for _ in range(runs):
-            results['floor'].append(cold(floorurl))
-            results['quotra'].append(cold(quotraurl))
-        warmfloor = warm(floorurl, runs)
-        warmquotra = warm(quotraurl, runs)
+            results['floor'].append(cold(floorurl, othermark))
+            results['quotra'].append(cold(quotraurl, QUOTRAMARK))
+        warmfloor = warm(floorurl, runs, othermark)
+        warmquotra = warm(quotraurl, runs, QUOTRAMARK)
     finally:
         for server, _ in servers:
             server.terminate()
@@ -98,6 +114,8 @@ def main():
         'download': line('download', [r[1] for r in q], [r[1] for r in f], 'KB', 1e-3, 1),
         'page memory': line('page memory', [r[2] for r in q], [r[2] for r in f], 'MiB', 1 / 1024, 1),
     }
+    if against:
+        return 0
     download = statistics.median(r[1] for r in q)
     extra = download - statistics.median(r[1] for r in f)
     print(f'  Quotra\'s download: {download / 1e3:.1f} KB, {extra / 1e3:.1f} KB over the floor\'s '

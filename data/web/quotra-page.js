@@ -33,13 +33,18 @@
   }
 
   // The windows at their own size where they fit, else scaled down to the
-  // page's width (from 320 CSS pixels on); never up.
+  // page's width (from 320 CSS pixels on); never up. In the middle of the
+  // page, at whole pixels: a window half a pixel off would blur its text.
   const deskwidth = desk.offsetWidth, deskheight = desk.offsetHeight;
   function fit() {
-    const scale = Math.min(1, (document.documentElement.clientWidth - 8) / deskwidth);
+    const page = document.documentElement;
+    const scale = Math.min(1, (page.clientWidth - 8) / deskwidth);
+    const width = Math.floor(deskwidth * scale), height = Math.floor(deskheight * scale);
     desk.style.transform = scale < 1 ? `scale(${scale})` : '';
-    room.style.width = `${deskwidth * scale}px`;
-    room.style.height = `${deskheight * scale}px`;
+    room.style.width = `${width}px`;
+    room.style.height = `${height}px`;
+    room.style.marginLeft = `${Math.max(4, Math.floor((page.clientWidth - width) / 2))}px`;
+    room.style.marginTop = `${Math.max(8, Math.floor((window.innerHeight - height - 40) / 2))}px`;
   }
   fit();
   window.addEventListener('resize', fit);

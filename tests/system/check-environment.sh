@@ -22,18 +22,23 @@ startwm || { echo "FAILED: openbox did not start"; exit 1; }
 # start ENV...: the program in an environment of only what is named, as a
 # desktop's launcher without a session would start it; sets program and window.
 start() {
-  env -i PATH=/usr/bin:/bin HOME="$work" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" XDG_RUNTIME_DIR="$work" "$@" \
-    "$binary" >"$work/out" 2>"$work/err" &
+  env -i PATH=/usr/bin:/bin HOME="$work" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" XDG_RUNTIME_DIR="$work" \
+    QUOTRA_CHECK="$tag" "$@" "$binary" >"$work/out" 2>"$work/err" &
   program=$!
   window=$(findwindow "$program" Quotra)
 }
 # ended: whether the program has ended (within ten seconds).
 ended() { waituntil 10 sh -c "! kill -0 $program 2>/dev/null"; }
-# What an autolaunched bus leaves: dbus-launch and the daemon it forks (a bus of
-# dbus-run-session or of the accessibility launcher runs without --fork).
-buses() { pgrep -f 'dbus-launch|dbus-daemon --fork' | sort; }
-
-before=$(buses)
+# What an autolaunched bus would leave: dbus-launch and the daemon it forks,
+# known by the environment they inherit from the program: the test command
+# runs other checks meanwhile, whose buses are theirs.
+tag=environment-$$-$RANDOM
+buses() {
+  local pid
+  for pid in $(pgrep -f 'dbus-launch|dbus-daemon'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "QUOTRA_CHECK=$tag" && echo "$pid"
+  done
+}
 start
 check "the main window appears" test -n "$window"
 sleep 1 # Qt's accessibility looks for the bus once the window is up
@@ -71,7 +76,7 @@ else
   kill "$program" 2>/dev/null; wait "$program" 2>/dev/null
 fi
 
-left=$(comm -13 <(echo "$before") <(buses) | tr '\n' ' ')
+left=$(buses | tr '\n' ' ')
 check "without a session bus no process outlives the program${left:+ (left: $left)}" test -z "$left"
 
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/nofonts.conf"

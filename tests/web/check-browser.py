@@ -29,7 +29,7 @@ from PIL import Image, ImageChops
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'system'))
 from contrast import contrast  # noqa: E402
-from devtools import ALT, Tbrowser, Tdevtoolserror  # noqa: E402
+from devtools import ALT, SHIFT, Tbrowser, Tdevtoolserror  # noqa: E402
 from webdriver import Tfirefox, Twebkit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -202,6 +202,22 @@ def scenarios(s):
     if s.chromium:
         accessibility(s)
         check('the accessibility tree\'s status region reads the status line', *s.heard('status', SUPPLY))
+
+    # Tab runs through A, B, C, reset, solve and info, and on out of the
+    # window into the page and the browser: no keyboard trap.
+    order = []
+    for _ in range(6):
+        order.append(s.focused())
+        b.key('Tab')
+    left = s.waituntil(lambda: s.js("document.activeElement.closest('#pagefoot') !== null"))
+    check('Tab runs through A, B, C, reset, solve and info', order ==
+          ['aedit', 'Bedit', 'Cedit', 'resetbtn', 'gobtn', 'infobtn'], repr(order))
+    check('and then out of the window to the page\'s links, no keyboard trap', left,
+          s.js("document.activeElement.outerHTML.slice(0, 60)"))
+    b.key('Tab', SHIFT)
+    check('Shift+Tab comes back in, on info, without a reset', s.waituntil(lambda: s.focused() == 'infobtn') and
+          s.status() == SUPPLY, s.focused())
+    s.click('aedit')
 
     # Typing through the filter, the Enter walk and solve.
     b.type('x5')  # the letter is swallowed
@@ -458,9 +474,10 @@ def screens(url):
                   s.waituntil(lambda: s.value('Bedit') == '3'), repr(s.value('Bedit')))
             b.key('Enter')
             check(f'{name}: its Enter walks on to C', s.waituntil(lambda: s.focused() == 'Cedit'), s.focused())
-            check(f'{name}: the fields ask for a keyboard with digits, Enter labelled next',
-                  s.js("[...document.querySelectorAll('#GroupBox1 input')].every(e => e.inputMode == 'numeric')") and
-                  s.js("document.getElementById('aedit').enterKeyHint") == 'next')
+            # The text keyboard: a number pad has no minus sign on an iPhone.
+            check(f'{name}: the fields ask for the text keyboard, Enter labelled next, and go in C',
+                  s.js("[...document.querySelectorAll('#GroupBox1 input')].map(e => e.inputMode + ' ' + e.enterKeyHint)"
+                       ".join()") == 'text next,text next,text go')
 
     with Tbrowser() as b:
         b.call('Emulation.setEmulatedMedia', features=[{'name': 'forced-colors', 'value': 'active'}])

@@ -214,10 +214,11 @@ class Tbrowser:
                 return node.get('name', {}).get('value', ''), ''.join(texts)
         return None
 
-    def pagememory(self):
+    def pagememory(self, private=False):
         """The proportional set size, in KiB, of the renderer process that
         holds the page (the largest of this browser's renderers): its
-        JavaScript heap, its WebAssembly memory and the rest."""
+        JavaScript heap, its WebAssembly memory and the rest; with private,
+        its unique set size instead, the memory no other process shares."""
         best = 0
         for pid in self._descendants(self.process.pid):
             try:
@@ -225,9 +226,9 @@ class Tbrowser:
                     if b'--type=renderer' not in f.read():
                         continue
                 with open(f'/proc/{pid}/smaps_rollup') as f:
-                    for line in f:
-                        if line.startswith('Pss:'):
-                            best = max(best, int(line.split()[1]))
+                    sizes = {line.split(':')[0]: int(line.split()[1]) for line in f if line.endswith('kB\n')}
+                size = sizes.get('Private_Clean', 0) + sizes.get('Private_Dirty', 0) if private else sizes.get('Pss', 0)
+                best = max(best, size)
             except OSError:
                 continue
         return best
