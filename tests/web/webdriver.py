@@ -23,7 +23,7 @@ import urllib.request
 
 import websocket
 
-from devtools import ALT, CTRL, SHIFT, KEYS, Tdevtoolserror
+from devtools import ALT, CTRL, SHIFT, KEYS, Tbrowser, Tdevtoolserror
 
 # WebDriver's codes of the keys that type no character.
 SPECIAL = {'Enter': '\ue007', 'Tab': '\ue004', 'Escape': '\ue00c', 'Backspace': '\ue003'}
@@ -55,23 +55,22 @@ def clickactions(x, y, button, count):
     return [{'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'}, 'actions': steps}]
 
 
-class Tdriven:
-    """What both drivers share: waiting, pausing and typing over evaluate
-    and perform."""
+def stopprocess(process):
+    """Ends a browser or driver this module started, waiting for it."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
-    def waitfor(self, expression, timeout=60, what=None):
-        deadline = time.monotonic() + timeout
-        failure = ''
-        while True:
-            try:
-                value = self.evaluate(expression)
-                if value:
-                    return value
-            except Tdevtoolserror as e:
-                failure = f' (last: {e})'
-            if time.monotonic() > deadline:
-                raise Tdevtoolserror(f'waited {timeout} s for {what or expression}{failure}')
-            time.sleep(0.05)
+
+class Tdriven:
+    """What both drivers share: waiting (as Chromium's driver waits), pausing
+    and typing over evaluate and perform."""
+
+    waitfor = Tbrowser.waitfor
 
     def pause(self, seconds):
         time.sleep(seconds)
@@ -140,12 +139,7 @@ class Twebkit(Tdriven):
         except (OSError, Tdevtoolserror):
             pass
         finally:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+            stopprocess(self.process)
             self.log.close()
 
     def open(self, url):
@@ -230,13 +224,7 @@ class Tfirefox(Tdriven):
                     pass
                 self.socket.close()
         finally:
-            if self.process.poll() is None:
-                self.process.terminate()
-                try:
-                    self.process.wait(10)
-                except subprocess.TimeoutExpired:
-                    self.process.kill()
-                    self.process.wait()
+            stopprocess(self.process)
             self.log.close()
             shutil.rmtree(self.profile, ignore_errors=True)
 
