@@ -23,7 +23,6 @@ class TForm1 : public Tview {
 public:
     TForm1();
 
-    [[nodiscard]] const Tmainactions &actions() const { return *actions_; }
     // Asked for by "info".
     std::function<void()> oninfo;
 

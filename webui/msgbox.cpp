@@ -22,11 +22,11 @@ Tmsgbox::Tmsgbox() : canvas_(dom::byid("msgbox")), context_(canvas_.call<dom::va
     fittoscreen();
 }
 
-bool Tmsgbox::fittoscreen()
+void Tmsgbox::fittoscreen()
 {
     const double ratio = dom::window()["devicePixelRatio"].as<double>();
     if (ratio == ratio_)
-        return false;
+        return;
     ratio_ = ratio;
     canvas_.set("width", static_cast<int>(std::lround(width() * ratio)));
     canvas_.set("height", static_cast<int>(std::lround(height() * ratio)));
@@ -39,7 +39,6 @@ bool Tmsgbox::fittoscreen()
     once.set("once", true);
     query_ = dom::window().call<dom::val>("matchMedia", "(resolution: " + std::to_string(ratio) + "dppx)");
     query_.call<void>("addEventListener", std::string("change"), dom::val::module_property("quotraevent"), once);
-    return true;
 }
 
 void Tmsgbox::fillrect(int left, int top, int right, int bottom)

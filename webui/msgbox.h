@@ -18,9 +18,9 @@ public:
     void setfontcolour(Tcolour colour) override;
     void textout(int x, int y, std::string_view text) override;
 
-    // Sizes the picture for the current device pixel ratio; true when that
-    // changed since the last call, and the area must be drawn again.
-    bool fittoscreen();
+    // Sizes the picture for the current device pixel ratio, when that changed
+    // since the last call (which empties it: the area is drawn again after).
+    void fittoscreen();
 
 private:
     dom::val canvas_;
