@@ -11,22 +11,33 @@ Quotra's page (the last with Qt's windows, say): the figures are printed as
 fractions of its own, with no bounds.
 
 Figures, each the median of RUNS with its range:
-- first frame: from the start of the page's navigation to the frame after
-  the windows are shown, started and reset (Quotra's mark
-  "quotra-first-frame"; the floor's first contentful paint, which is its
-  windows); cold in a new browser profile (nothing cached), warm on reloads
-  (the HTTP cache and the browser's compiled code kept);
+- first frame: from the start of the page's navigation to the first frame
+  on the screen that shows the settled windows (started, reset, every font
+  in), read from the pixels of the browser's screencast: the earliest frame
+  that matches the last one, two seconds later; cold in a new browser
+  profile (nothing cached), warm as a returning visitor (a new browser
+  process on the profile of an earlier visit: the HTTP cache and the
+  browser's compiled code kept);
+- the page's own mark of its first frame beside it (Quotra's
+  "quotra-first-frame", the frame after the windows are shown, started and
+  reset; the floor's first contentful paint), which the pixels check;
 - download: the bytes that came over the network on a cold load, every file
   of the page, compressed as sent;
-- page memory: the unique set size of the page's renderer process (the
-  memory it shares with no other: Chromium's own libraries and fonts are
-  the same for every page), two seconds after the first frame and a garbage
-  collection.
+- page memory: the unique set size of the process that renders the page
+  (the memory it shares with no other: Chromium's own libraries and fonts
+  are the same for every page), two seconds after the first frame and a
+  garbage collection.
 """
+import base64
+import io
 import os
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
+
+from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
 from devtools import Tbrowser  # noqa: E402
@@ -49,28 +60,40 @@ def firstframe(browser, mark):
     return browser.evaluate(f'{mark}[0].startTime')
 
 
-def cold(url, mark):
-    with Tbrowser() as b:
+def differing(one, other):
+    """How many pixels of two frames differ by more than a rounding."""
+    difference = ImageChops.difference(one, other).convert('L').point(lambda v: 255 if v > 24 else 0)
+    return difference.histogram()[255]
+
+
+# A text field's blinking caret is all that may change once the windows
+# have settled: at most a few pixel columns of a line's height.
+CARET = 64
+
+
+def visit(url, mark, profile=None):
+    """One visit: the first frame by the pixels and by the page's mark (ms
+    from the start of navigation), the bytes that came over the network and
+    the page's memory."""
+    with Tbrowser(profile=profile) as b:
+        b.call('Page.enable')
+        b.call('Page.startScreencast', format='png', everyNthFrame=1)
         b.open(url)
-        frame = firstframe(b, mark)
+        marked = firstframe(b, mark)
         b.pause(2)
+        b.call('Page.stopScreencast')
+        origin = b.evaluate('performance.timeOrigin')
+        frames = [(e['params']['metadata']['timestamp'] * 1e3 - origin,
+                   Image.open(io.BytesIO(base64.b64decode(e['params']['data']))).convert('RGB'))
+                  for e in b.events if e['method'] == 'Page.screencastFrame']
+        b.events = [e for e in b.events if e['method'] != 'Page.screencastFrame']
+        if not frames:
+            raise SystemExit('webreport: the browser sent no frame of the page')
+        settled = frames[-1][1]
+        shown = next(at for at, frame in frames if at > 0 and differing(frame, settled) <= CARET)
         b.call('HeapProfiler.collectGarbage')
         b.pause(0.5)
-        return frame, b.downloaded(), b.pagememory(private=True)
-
-
-def warm(url, runs, mark):
-    with Tbrowser() as b:
-        b.open(url)
-        firstframe(b, mark)
-        b.pause(1)
-        frames = []
-        for _ in range(runs):
-            b.call('Page.reload')
-            b.pause(0.2)
-            frames.append(firstframe(b, mark))
-            b.pause(0.5)
-        return frames
+        return shown, marked, b.downloaded(), b.pagememory(private=True)
 
 
 OTHER = 'floor'
@@ -95,32 +118,43 @@ def main():
     runs = int(args[2]) if len(args) > 2 else 10
     servers = [serve(quotrasite), serve(floorsite)]
     (_, quotraurl), (_, floorurl) = servers
+    profiles = [tempfile.mkdtemp(prefix='quotra-returning-') for _ in servers]
     try:
-        results = {'quotra': [], 'floor': []}
+        q, f, warmquotra, warmfloor = [], [], [], []
         for _ in range(runs):
-            results['floor'].append(cold(floorurl, othermark))
-            results['quotra'].append(cold(quotraurl, QUOTRAMARK))
-        warmfloor = warm(floorurl, runs, othermark)
-        warmquotra = warm(quotraurl, runs, QUOTRAMARK)
+            f.append(visit(floorurl, othermark))
+            q.append(visit(quotraurl, QUOTRAMARK))
+        # A returning visitor: each run a new browser on the kept profile
+        # of the visits before.
+        visit(floorurl, othermark, profiles[1])
+        visit(quotraurl, QUOTRAMARK, profiles[0])
+        for _ in range(runs):
+            warmfloor.append(visit(floorurl, othermark, profiles[1]))
+            warmquotra.append(visit(quotraurl, QUOTRAMARK, profiles[0]))
     finally:
+        for profile in profiles:
+            shutil.rmtree(profile, ignore_errors=True)
         for server, _ in servers:
             server.terminate()
             server.wait()
-    q, f = results['quotra'], results['floor']
     print(f'web: {runs} runs each, Chromium headless, served gzip-compressed on 127.0.0.1')
     ratios = {
         'first frame, cold': line('first frame, cold', [r[0] for r in q], [r[0] for r in f], 'ms'),
-        'first frame, warm': line('first frame, warm', warmquotra, warmfloor, 'ms'),
-        'download': line('download', [r[1] for r in q], [r[1] for r in f], 'KB', 1e-3, 1),
-        'page memory': line('page memory', [r[2] for r in q], [r[2] for r in f], 'MiB', 1 / 1024, 1),
+        'first frame, returning': line('first frame, returning', [r[0] for r in warmquotra],
+                                       [r[0] for r in warmfloor], 'ms'),
+        'page mark, cold': line('page mark, cold', [r[1] for r in q], [r[1] for r in f], 'ms'),
+        'page mark, returning': line('page mark, returning', [r[1] for r in warmquotra],
+                                     [r[1] for r in warmfloor], 'ms'),
+        'download': line('download', [r[2] for r in q], [r[2] for r in f], 'KB', 1e-3, 1),
+        'page memory': line('page memory', [r[3] for r in q], [r[3] for r in f], 'MiB', 1 / 1024, 1),
     }
     if against:
         return 0
-    download = statistics.median(r[1] for r in q)
-    extra = download - statistics.median(r[1] for r in f)
+    download = statistics.median(r[2] for r in q)
+    extra = download - statistics.median(r[2] for r in f)
     print(f'  Quotra\'s download: {download / 1e3:.1f} KB, {extra / 1e3:.1f} KB over the floor\'s '
           f'(at most 300 KB, and 150 KB over)')
-    over = [name for name in ('first frame, cold', 'first frame, warm') if ratios[name] > 1.3]
+    over = [name for name in ('first frame, cold', 'first frame, returning') if ratios[name] > 1.3]
     if download > 300e3:
         over.append('download over 300 KB')
     if extra > 150e3:

@@ -17,9 +17,12 @@ if(WIN32)
   target_link_options(quotra_build INTERFACE -static)
 elseif(EMSCRIPTEN)
   # The conversion reports a bad number by an exception, and emscripten
-  # leaves catching them out unless asked.
-  target_compile_options(quotra_build INTERFACE -fexceptions)
-  target_link_options(quotra_build INTERFACE -fexceptions)
+  # leaves catching them out unless asked. WebAssembly's own exceptions,
+  # which every browser the page is for runs: emscripten's older kind sends
+  # every call that may throw out to a script and back, which made the
+  # program's start several times slower.
+  target_compile_options(quotra_build INTERFACE -fwasm-exceptions)
+  target_link_options(quotra_build INTERFACE -fwasm-exceptions)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/hardening.cmake)

@@ -32,6 +32,65 @@
     problem.hidden = false;
   }
 
+  let memory = null; // the program's WebAssembly memory
+
+  function haswebassembly() {
+    return typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
+  }
+
+  // The program's WebAssembly, compiled as it arrives, with the bar showing
+  // how much has: of the length the build wrote into the page, since a
+  // compressed answer's own length is not that of what is read.
+  async function compile(url) {
+    const response = await fetch(url, {credentials: 'same-origin'});
+    if (!response.ok)
+      throw new Error(`${url}: ${response.status} ${response.statusText}`);
+    if (!size || !response.body || typeof WebAssembly.compileStreaming !== 'function')
+      return WebAssembly.compile(await response.arrayBuffer());
+    const [counted, compiled] = response.body.tee();
+    // A failed download is told by the compiling half.
+    count(counted.getReader()).catch(() => {});
+    return WebAssembly.compileStreaming(new Response(compiled, {headers: {'Content-Type': 'application/wasm'}}));
+  }
+
+  async function count(reader) {
+    let received = 0;
+    for (;;) {
+      const {done, value} = await reader.read();
+      if (done)
+        return;
+      received += value.length;
+      setstage(`Downloading Quotra: ${Math.min(100, Math.floor(100 * received / size))} %`, Math.min(1, received / size));
+    }
+  }
+
+  async function start() {
+    setstage('Downloading Quotra');
+    const [module] = await Promise.all([compile('quotra.wasm'), document.fonts.load('17px "Quotra Sans"')]);
+    setstage('Starting Quotra');
+    await window.createQuotra({
+      instantiateWasm(imports, done) {
+        WebAssembly.instantiate(module, imports).then((instance) => {
+          memory = Object.values(instance.exports).find((e) => e instanceof WebAssembly.Memory) || null;
+          done(instance, module);
+        }, (error) => showproblem(`Quotra could not start: ${error}`));
+        return {};
+      },
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: (text) => showproblem(`Quotra stopped (${text}). Reload the page to start it again.`),
+    });
+  }
+
+  // The program first: it downloads and compiles while the page lays out.
+  if (!haswebassembly()) {
+    showproblem('This browser cannot run WebAssembly, which Quotra needs. Open the page in a current ' +
+                'Firefox, Chrome, Edge or Safari, or install Quotra on your computer.');
+  } else {
+    start().catch((error) => showproblem(`Quotra could not be loaded: ${error.message || error}. ` +
+                                         'Reload the page to try again.'));
+  }
+
   // The windows at their own size where they fit, else scaled down to the
   // page's width (from 320 CSS pixels on); never up. In the middle of the
   // page, at whole pixels: a window half a pixel off would blur its text.
@@ -49,7 +108,6 @@
   fit();
   window.addEventListener('resize', fit);
 
-  let memory = null; // the program's WebAssembly memory
   window.quotraPage = {
     // The size of the program's heap in bytes, for the test pass's memory
     // checks: it grows and never shrinks.
@@ -67,63 +125,4 @@
     },
   };
 
-  function haswebassembly() {
-    return typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
-  }
-
-  // The program's WebAssembly, with the bar showing how much has arrived: of
-  // the length the build wrote into the page, since a compressed answer's
-  // own length is not that of what is read.
-  async function download(url) {
-    const response = await fetch(url, {credentials: 'same-origin'});
-    if (!response.ok)
-      throw new Error(`${url}: ${response.status} ${response.statusText}`);
-    if (!size || !response.body)
-      return response.arrayBuffer();
-    const reader = response.body.getReader();
-    const parts = [];
-    let received = 0;
-    for (;;) {
-      const {done, value} = await reader.read();
-      if (done)
-        break;
-      parts.push(value);
-      received += value.length;
-      setstage(`Downloading Quotra: ${Math.min(100, Math.floor(100 * received / size))} %`, Math.min(1, received / size));
-    }
-    const bytes = new Uint8Array(received);
-    let at = 0;
-    for (const part of parts) {
-      bytes.set(part, at);
-      at += part.length;
-    }
-    return bytes.buffer;
-  }
-
-  async function start() {
-    setstage('Downloading Quotra');
-    const [wasm] = await Promise.all([download('quotra.wasm'), document.fonts.load('17px "Quotra Sans"')]);
-    setstage('Starting Quotra');
-    const module = await WebAssembly.compile(wasm);
-    await window.createQuotra({
-      instantiateWasm(imports, done) {
-        WebAssembly.instantiate(module, imports).then((instance) => {
-          memory = Object.values(instance.exports).find((e) => e instanceof WebAssembly.Memory) || null;
-          done(instance, module);
-        }, (error) => showproblem(`Quotra could not start: ${error}`));
-        return {};
-      },
-      print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
-      onAbort: (text) => showproblem(`Quotra stopped (${text}). Reload the page to start it again.`),
-    });
-  }
-
-  if (!haswebassembly()) {
-    showproblem('This browser cannot run WebAssembly, which Quotra needs. Open the page in a current ' +
-                'Firefox, Chrome, Edge or Safari, or install Quotra on your computer.');
-  } else {
-    start().catch((error) => showproblem(`Quotra could not be loaded: ${error.message || error}. ` +
-                                         'Reload the page to try again.'));
-  }
 })();

@@ -520,6 +520,34 @@ def limits(url):
         check('scripts off: the page says so', 'JavaScript' in text and 'turned off' in text, repr(text))
 
 
+def progress(url):
+    """On a slow line the bar tells how much of the program has come, though
+    the answer is compressed and its own length is not that of the program."""
+    with Tbrowser() as b:
+        b.call('Page.enable')
+        b.call('Network.enable')
+        # About 400 kbit/s with 150 ms round trips: the program takes a second.
+        b.call('Network.emulateNetworkConditions', offline=False, latency=150, downloadThroughput=50000,
+               uploadThroughput=50000)
+        b.call('Page.addScriptToEvaluateOnNewDocument', source="""
+            window.quotrastages = [];
+            new MutationObserver(() => {
+                const stage = document.getElementById('loadingstage');
+                const bar = document.getElementById('progress');
+                if (stage) window.quotrastages.push([stage.textContent, bar.hasAttribute('value') ? bar.value : null]);
+            }).observe(document, {subtree: true, childList: true, characterData: true, attributes: true});""")
+        b.open(url)
+        b.waitfor("document.getElementById('desk') && !document.getElementById('desk').classList.contains('starting')",
+                  60, 'the windows')
+        stages = b.evaluate('window.quotrastages')
+        between = sorted({int(text.split(': ')[1].split()[0]) for text, value in stages
+                          if text.startswith('Downloading Quotra: ') and value is not None and 0 < value < 1})
+        check('a slow download shows its percentage on the bar, rising', len(between) >= 2 and
+              all(0 < p < 100 for p in between), repr(between))
+        check('and the bar reaches its end before the program starts',
+              any(text == 'Downloading Quotra: 100 %' and value == 1 for text, value in stages), repr(stages[-3:]))
+
+
 DRIVERS = {'chromium': Tbrowser, 'firefox': Tfirefox, 'webkit': Twebkit}
 
 
@@ -544,7 +572,7 @@ def main():
             except Tdevtoolserror as e:
                 check('the scenarios ran to their end', False, str(e))
             if name == 'chromium':
-                for part in (screens, limits):
+                for part in (screens, progress, limits):
                     try:
                         part(url)
                     except Tdevtoolserror as e:

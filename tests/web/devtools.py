@@ -3,11 +3,13 @@ uses it: real key and mouse events, screenshots, the accessibility tree, and
 a record of the console, the requests and what the page stored.
 
 Chromium is `chromium` on PATH, or $QUOTRA_CHROMIUM. It starts with a new,
-empty profile that is removed again, and with none of its background
+empty profile that is removed again (or with the profile folder it is given,
+which it keeps: a returning visitor's cache), and with none of its background
 services (which would ask Google's hosts, unreachable here and not the page's
 doing). As root it needs --no-sandbox; other users keep the sandbox.
 """
 import base64
+import contextlib
 import json
 import os
 import shutil
@@ -42,11 +44,16 @@ ALT, CTRL, SHIFT = 1, 2, 8
 
 
 class Tbrowser:
-    def __init__(self, width=1024, height=768, extra=()):
+    def __init__(self, width=1024, height=768, extra=(), profile=None):
         chromium = os.environ.get('QUOTRA_CHROMIUM') or shutil.which('chromium')
         if not chromium:
             raise Tdevtoolserror('no chromium on PATH (Debian package chromium), and QUOTRA_CHROMIUM is not set')
-        self.profile = tempfile.mkdtemp(prefix='quotra-chromium-')
+        self.keepprofile = profile is not None
+        self.profile = profile or tempfile.mkdtemp(prefix='quotra-chromium-')
+        if self.keepprofile:
+            # The port file of the last run would be read before this run writes its own.
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(os.path.join(self.profile, 'DevToolsActivePort'))
         args = [chromium, '--headless=new', '--no-first-run', '--no-default-browser-check',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--disable-quic', '--disable-default-apps', '--disable-extensions', '--disable-gpu',
@@ -101,7 +108,8 @@ class Tbrowser:
                     self.process.kill()
                     self.process.wait()
             self.log.close()
-            shutil.rmtree(self.profile, ignore_errors=True)
+            if not self.keepprofile:
+                shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
         return self
@@ -122,6 +130,11 @@ class Tbrowser:
                 return message.get('result', {})
             if 'method' in message:
                 self.events.append(message)
+                if message['method'] == 'Page.screencastFrame':
+                    # Unanswered, the browser sends no further frame.
+                    self.next_id += 1
+                    self.socket.send(json.dumps({'id': self.next_id, 'method': 'Page.screencastFrameAck',
+                                                 'params': {'sessionId': message['params']['sessionId']}}))
 
     def evaluate(self, expression):
         result = self.call('Runtime.evaluate', expression=expression, returnByValue=True, awaitPromise=True)
@@ -214,24 +227,35 @@ class Tbrowser:
                 return node.get('name', {}).get('value', ''), ''.join(texts)
         return None
 
+    def pagepid(self):
+        """The process that renders this page. Chromium runs more renderers
+        than the page's: its own user interface's, and a spare one kept for
+        the next site. A trace's first record is the browser's list of the
+        page's frames, each with the process that renders it."""
+        self.call('Tracing.start', transferMode='ReportEvents',
+                  traceConfig={'includedCategories': ['disabled-by-default-devtools.timeline']})
+        self.call('Tracing.end')
+        deadline = time.monotonic() + 30
+        while not any(e['method'] == 'Tracing.tracingComplete' for e in self.events):
+            if time.monotonic() > deadline:
+                raise Tdevtoolserror('the trace did not end in 30 s')
+            self.pause(0.05)
+        pids = {frame['processId'] for e in self.events if e['method'] == 'Tracing.dataCollected'
+                for v in e['params']['value'] if v.get('name') == 'TracingStartedInBrowser'
+                for frame in v['args']['data']['frames'] if frame.get('isInPrimaryMainFrame')}
+        self.events = [e for e in self.events if not e['method'].startswith('Tracing.')]
+        if len(pids) != 1 or not pids <= set(self._descendants(self.process.pid)):
+            raise Tdevtoolserror(f'the trace names no one renderer of this browser for the page: {sorted(pids)}')
+        return pids.pop()
+
     def pagememory(self, private=False):
-        """The proportional set size, in KiB, of the renderer process that
-        holds the page (the largest of this browser's renderers): its
-        JavaScript heap, its WebAssembly memory and the rest; with private,
-        its unique set size instead, the memory no other process shares."""
-        best = 0
-        for pid in self._descendants(self.process.pid):
-            try:
-                with open(f'/proc/{pid}/cmdline', 'rb') as f:
-                    if b'--type=renderer' not in f.read():
-                        continue
-                with open(f'/proc/{pid}/smaps_rollup') as f:
-                    sizes = {line.split(':')[0]: int(line.split()[1]) for line in f if line.endswith('kB\n')}
-                size = sizes.get('Private_Clean', 0) + sizes.get('Private_Dirty', 0) if private else sizes.get('Pss', 0)
-                best = max(best, size)
-            except OSError:
-                continue
-        return best
+        """The proportional set size, in KiB, of the process that renders
+        the page: its JavaScript heap, its WebAssembly memory and the rest;
+        with private, its unique set size instead, the memory no other
+        process shares."""
+        with open(f'/proc/{self.pagepid()}/smaps_rollup') as f:
+            sizes = {line.split(':')[0]: int(line.split()[1]) for line in f if line.endswith('kB\n')}
+        return sizes.get('Private_Clean', 0) + sizes.get('Private_Dirty', 0) if private else sizes.get('Pss', 0)
 
     @staticmethod
     def _descendants(pid):
