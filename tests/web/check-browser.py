@@ -66,7 +66,7 @@ def image(png):
 class Tsession:
     def __init__(self, browser, url, keep, remake, name='chromium'):
         self.b, self.url, self.keep, self.remake, self.engine = browser, url, keep, remake, name
-        self.chromium = name == 'chromium'
+        self.chromium = isinstance(browser, Tbrowser)
 
     def start(self):
         started = time.monotonic()
@@ -174,16 +174,19 @@ def layout(s):
     check('the help window is 480 x 477', (iw, ih) == (480, 477), f'{iw} x {ih}')
 
 
+# What a screen reader finds: each element by its role and name.
+ACCESSIBLE = [(e, 'textbox', name) for e, name in (('aedit', 'A'), ('Bedit', 'B'), ('Cedit', 'C'), ('xedit', 'x'),
+                                                   ('yedit', 'y'))] + \
+             [(e, 'button', name) for e, name in (('resetbtn', 'reset'), ('gobtn', 'solve'), ('infobtn', 'info'),
+                                                  ('upbtn', 'next'), ('downbtn', 'previous'))] + \
+             [('status', 'status', "Quotra's status line")]
+
+
 def accessibility(s):
     """What a screen reader finds: the fields by their names, the buttons,
     the status."""
-    nodes = s.b.accessibilitytree()
-    found = {(n.get('role', {}).get('value'), n.get('name', {}).get('value')) for n in nodes if not n.get('ignored')}
-    wanted = [('textbox', name) for name in ('A', 'B', 'C', 'x', 'y')] + \
-             [('button', name) for name in ('reset', 'solve', 'info', 'next', 'previous')] + \
-             [('status', "Quotra's status line")]
-    missing = [w for w in wanted if w not in found]
-    check('the accessibility tree has text boxes A, B, C, x, y, the buttons and the status', not missing,
+    missing = [f'{e} ({role} "{name}")' for e, role, name in ACCESSIBLE if not s.b.accessible(e, role, name)]
+    check('to a screen reader: text boxes A, B, C, x, y, the buttons and the status', not missing,
           f'missing {missing}')
 
 
@@ -199,8 +202,8 @@ def scenarios(s):
     check('both step buttons are disabled at the start',
           s.js("document.getElementById('upbtn').disabled && document.getElementById('downbtn').disabled"))
     layout(s)
+    accessibility(s)
     if s.chromium:
-        accessibility(s)
         check('the accessibility tree\'s status region reads the status line', *s.heard('status', SUPPLY))
 
     # Tab runs through A, B, C, reset, solve and info, and on out of the
@@ -330,9 +333,10 @@ def scenarios(s):
     check('the box is a modal dialog captioned "quotra"',
           s.js("document.getElementById('errorbox').open && document.getElementById('errorcaption').textContent")
           == 'quotra')
+    check('to a screen reader it is an alert dialog named "quotra"', b.accessible('errorbox', 'alertdialog', 'quotra'))
     if s.chromium:
         nodes = b.accessibilitytree()
-        check('the accessibility tree has it: an alert dialog with the text',
+        check('and its description is the text',
               any(n.get('role', {}).get('value') == 'alertdialog' and
                   "is not a valid integer value" in n.get('description', {}).get('value', '') for n in nodes))
     s.picture('errorbox', 'errorbox')
@@ -432,45 +436,52 @@ def browserside(s):
     check('Trusted Types refuse HTML written by script', refused == 'TypeError', repr(refused))
 
 
-def screens(url):
-    """Zoom, a change of screen scale while running, phones and tablets,
-    and forced colours."""
-    with Tbrowser() as b:
+def scales(url, driver):
+    """A change of screen scale while running (or browser zoom, which the
+    page sees as the same): crisp, and the windows keep their size."""
+    with driver() as b:
         s = Tsession(b, url, None, False)
         s.start()
         # Chromium's emulation tells the page of a new ratio only with a new
         # size, as a move to another screen often brings.
         for n, ratio in enumerate((1.25, 1.5, 2)):
-            b.call('Emulation.setDeviceMetricsOverride', width=1000 + n, height=768, deviceScaleFactor=ratio,
-                   mobile=False)
+            b.setscreen(1000 + n, 768, ratio)
             canvas = s.waituntil(lambda: (lambda w: w if w == round(297 * ratio) else None)(
                 s.js("document.getElementById('msgbox').width")))
             check(f'at a scale of {ratio:g} the status area is drawn at the screen\'s pixels',
                   canvas == round(297 * ratio), repr(s.js("document.getElementById('msgbox').width")))
             x, y, w, h = s.rect('Form1')
             check(f'and the window keeps its size in CSS pixels', (w, h) == (555, 416), f'{w} x {h}')
-        b.call('Emulation.clearDeviceMetricsOverride')
 
-    for name, width, height, ratio in (('phone', 390, 844, 3), ('tablet', 768, 1024, 2), ('narrow phone', 320, 640, 2)):
-        with Tbrowser() as b:
-            b.call('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=ratio,
-                   mobile=True)
-            b.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+
+# Phones and tablets: a page's size in CSS pixels and its pixel ratio.
+DEVICES = (('phone', 390, 844, 3), ('tablet', 768, 1024, 2), ('narrow phone', 320, 640, 2))
+
+
+def devices(url, driver):
+    """Phones and tablets: the window scaled down to the page's width, a tap
+    puts the keyboard in a field, and what the keyboard types goes through
+    the filter. Chromium emulates the devices whole, with an on-screen
+    keyboard's committed text; Firefox their pages and taps, with keys."""
+    for name, width, height, ratio in DEVICES:
+        with driver() as b:
+            b.setscreen(width, height, ratio, mobile=True)
             s = Tsession(b, url, None, False)
             s.start()
             right = max(s.rect(e)[0] + s.rect(e)[2] for e in ('infobtn', 'gobtn', 'upbtn'))
             check(f'{name} ({width} x {height}): every button within the page\'s width', right <= width,
                   f'right edge {right:g}')
-            x, y = s.centre('Bedit')
-            b.call('Input.dispatchTouchEvent', type='touchStart', touchPoints=[{'x': x, 'y': y}])
-            b.call('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+            b.tap(*s.centre('Bedit'))
             check(f'{name}: a tap on B puts the keyboard there', s.waituntil(lambda: s.focused() == 'Bedit'),
                   s.focused())
-            # An on-screen keyboard's committed text, its Enter and Backspace.
-            b.call('Input.insertText', text='3x')
-            b.call('Input.insertText', text='4')
+            if s.chromium:
+                # An on-screen keyboard's committed text, its Enter and Backspace.
+                b.call('Input.insertText', text='3x')
+                b.call('Input.insertText', text='4')
+            else:
+                b.type('3x4')
             b.key('Backspace')
-            check(f'{name}: the on-screen keyboard\'s text goes through the filter',
+            check(f'{name}: the keyboard\'s text goes through the filter',
                   s.waituntil(lambda: s.value('Bedit') == '3'), repr(s.value('Bedit')))
             b.key('Enter')
             check(f'{name}: its Enter walks on to C', s.waituntil(lambda: s.focused() == 'Cedit'), s.focused())
@@ -479,48 +490,52 @@ def screens(url):
                   s.js("[...document.querySelectorAll('#GroupBox1 input')].map(e => e.inputMode + ' ' + e.enterKeyHint)"
                        ".join()") == 'text next,text next,text go')
 
-    with Tbrowser() as b:
-        b.call('Emulation.setEmulatedMedia', features=[{'name': 'forced-colors', 'value': 'active'}])
+
+def narrowwindow(url, driver):
+    """WebKit's driver has no phones: its narrowest window (MiniBrowser's
+    is wider than a phone) scales the windows down to its width."""
+    with driver() as b:
+        b.setscreen(320, 640)
         s = Tsession(b, url, None, False)
         s.start()
+        width = s.js('document.documentElement.clientWidth')
+        right = max(s.rect(e)[0] + s.rect(e)[2] for e in ('infobtn', 'gobtn', 'upbtn'))
+        check(f'a window {width} pixels wide: the windows scaled down, every button within it',
+              width < 558 and right <= width, f'right edge {right:g}')
+        s.click('Bedit')
+        b.type('3x4')
+        check('and the fields take what is typed through the filter', s.waituntil(lambda: s.value('Bedit') == '34'),
+              repr(s.value('Bedit')))
+
+
+def forcedcolours(url, driver):
+    """Forced colours (high contrast): every text readable against its
+    background. Chromium emulates them; Firefox has them by its setting to
+    use the system's colours for every page."""
+    if driver is Tfirefox:
+        browser = Tfirefox(prefs=[('browser.display.document_color_use', '2')])
+    else:
+        browser = driver()
+        browser.call('Emulation.setEmulatedMedia', features=[{'name': 'forced-colors', 'value': 'active'}])
+    with browser as b:
+        s = Tsession(b, url, None, False)
+        s.start()
+        check('forced colours are on', s.js("matchMedia('(forced-colors: active)').matches"))
         worst = []
         for element in ('infobtn', 'gobtn', 'resetbtn', 'GroupBox1caption', 'StaticText1', 'aedit', 'bannerplus'):
             colour, background = s.js(f"""(e => {{ const c = getComputedStyle(e); let b = e, bg;
                 do {{ bg = getComputedStyle(b).backgroundColor; b = b.parentElement; }}
                 while (b && (bg == 'rgba(0, 0, 0, 0)' || bg == 'transparent'));
                 return [c.color, bg]; }})(document.getElementById('{element}'))""")
-            rgb = [tuple(int(v) for v in c[c.index('(') + 1:c.index(')')].split(',')[:3]) for c in (colour, background)]
+            rgb = [tuple(int(float(v)) for v in c[c.index('(') + 1:c.index(')')].split(',')[:3])
+                   for c in (colour, background)]
             ratio = contrast(*rgb)
             if ratio < 4.5:
                 worst.append(f'{element} {ratio:.2f}:1')
         check('forced colours: every text readable against its background (4.5:1)', not worst, '; '.join(worst))
 
 
-def limits(url):
-    """Browsers that cannot run Quotra get a message, not a blank page."""
-    with Tbrowser() as b:
-        b.call('Page.enable')
-        b.call('Page.addScriptToEvaluateOnNewDocument', source='delete globalThis.WebAssembly;')
-        b.open(url)
-        try:
-            text = b.waitfor("!document.getElementById('problem').hidden && "
-                             "document.getElementById('problemtext').textContent", 30, 'the message')
-        except Tdevtoolserror as e:
-            text = str(e)
-        check('no WebAssembly: the page says so', 'cannot run WebAssembly' in text, repr(text))
-    with Tbrowser() as b:
-        b.call('Emulation.setScriptExecutionDisabled', value=True)
-        b.open(url)
-        try:
-            text = b.waitfor("document.readyState == 'complete' && location.href != 'about:blank' && "
-                             "document.body.innerText.includes('JavaScript') && document.body.innerText",
-                             30, 'the page without scripts')
-        except Tdevtoolserror as e:
-            text = str(e)
-        check('scripts off: the page says so', 'JavaScript' in text and 'turned off' in text, repr(text))
-
-
-def progress(url):
+def progress(url, driver):
     """On a slow line the bar tells how much of the program has come, though
     the answer is compressed and its own length is not that of the program."""
     with Tbrowser() as b:
@@ -548,7 +563,39 @@ def progress(url):
               any(text == 'Downloading Quotra: 100 %' and value == 1 for text, value in stages), repr(stages[-3:]))
 
 
+
+def limits(url, driver):
+    """Browsers that cannot run Quotra get a message, not a blank page."""
+    with Tbrowser() as b:
+        b.call('Page.enable')
+        b.call('Page.addScriptToEvaluateOnNewDocument', source='delete globalThis.WebAssembly;')
+        b.open(url)
+        try:
+            text = b.waitfor("!document.getElementById('problem').hidden && "
+                             "document.getElementById('problemtext').textContent", 30, 'the message')
+        except Tdevtoolserror as e:
+            text = str(e)
+        check('no WebAssembly: the page says so', 'cannot run WebAssembly' in text, repr(text))
+    with Tbrowser() as b:
+        b.call('Emulation.setScriptExecutionDisabled', value=True)
+        b.open(url)
+        try:
+            text = b.waitfor("document.readyState == 'complete' && location.href != 'about:blank' && "
+                             "document.body.innerText.includes('JavaScript') && document.body.innerText",
+                             30, 'the page without scripts')
+        except Tdevtoolserror as e:
+            text = str(e)
+        check('scripts off: the page says so', 'JavaScript' in text and 'turned off' in text, repr(text))
+
+
 DRIVERS = {'chromium': Tbrowser, 'firefox': Tfirefox, 'webkit': Twebkit}
+# What each engine's driver can show beyond the scenarios. WebKit's has no
+# other pixel ratio, no phone or touch, and WebKit no forced colours on Linux.
+PARTS = {
+    'chromium': (scales, devices, forcedcolours, progress, limits),
+    'firefox': (scales, devices, forcedcolours),
+    'webkit': (narrowwindow,),
+}
 
 
 def main():
@@ -571,12 +618,11 @@ def main():
                     scenarios(Tsession(browser, url, args.keep, args.remake_pictures, name))
             except Tdevtoolserror as e:
                 check('the scenarios ran to their end', False, str(e))
-            if name == 'chromium':
-                for part in (screens, progress, limits):
-                    try:
-                        part(url)
-                    except Tdevtoolserror as e:
-                        check(f'the {part.__name__} checks ran to their end', False, str(e))
+            for part in PARTS[name]:
+                try:
+                    part(url, DRIVERS[name])
+                except Tdevtoolserror as e:
+                    check(f'the {part.__name__} checks ran to their end', False, str(e))
             print(f'  ({name}: {time.monotonic() - started:.0f} s)')
     finally:
         server.terminate()

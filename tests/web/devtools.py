@@ -196,6 +196,18 @@ class Tbrowser:
             self.call('Input.dispatchMouseEvent', type='mousePressed', x=x, y=y, button=button, clickCount=n)
             self.call('Input.dispatchMouseEvent', type='mouseReleased', x=x, y=y, button=button, clickCount=n)
 
+    def setscreen(self, width, height, ratio=1, mobile=False):
+        """A page of that size in CSS pixels at that device pixel ratio; a
+        phone's or a tablet's, with touch, where mobile."""
+        self.call('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=ratio,
+                  mobile=mobile)
+        if mobile:
+            self.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+
+    def tap(self, x, y):
+        self.call('Input.dispatchTouchEvent', type='touchStart', touchPoints=[{'x': x, 'y': y}])
+        self.call('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+
     def screenshot(self, clip=None):
         """A PNG of the page, or of clip (x, y, width, height) in CSS pixels."""
         params = {'format': 'png'}
@@ -205,6 +217,19 @@ class Tbrowser:
         return base64.b64decode(self.call('Page.captureScreenshot', **params)['data'])
 
     # What assistive technology reads.
+    def accessible(self, element, role, name):
+        """Whether the element of that id is, to assistive technology, of
+        that role and name."""
+        root = self.call('DOM.getDocument', depth=0)['root']['nodeId']
+        node = self.call('DOM.querySelector', nodeId=root, selector=f'#{element}')['nodeId']
+        if not node:
+            return False
+        for n in self.call('Accessibility.getPartialAXTree', nodeId=node, fetchRelatives=False)['nodes']:
+            if not n.get('ignored') and n.get('role', {}).get('value') == role and \
+                    n.get('name', {}).get('value') == name:
+                return True
+        return False
+
     def accessibilitytree(self):
         return self.call('Accessibility.getFullAXTree')['nodes']
 

@@ -153,6 +153,20 @@ class Twebkit(Tdriven):
             raise Tdevtoolserror(f'{expression}: {value["quotraerror"]}')
         return value
 
+    def accessible(self, element, role, name):
+        """Whether the element of that id is, to assistive technology, of
+        that role and name (WebDriver's computed role and label)."""
+        found = self._call('POST', f'/session/{self.session}/element', {'using': 'css selector', 'value': f'#{element}'})
+        path = f'/session/{self.session}/element/{next(iter(found.values()))}'
+        return self._call('GET', f'{path}/computedrole') == role and self._call('GET', f'{path}/computedlabel') == name
+
+    def setscreen(self, width, height, ratio=1, mobile=False):
+        """A window of that size; WebKit's driver has no other pixel ratio,
+        and no phone."""
+        if ratio != 1 or mobile:
+            raise Tdevtoolserror('WebKit\'s driver cannot emulate another pixel ratio or a phone')
+        self._call('POST', f'/session/{self.session}/window/rect', {'width': width, 'height': height})
+
     def perform(self, actions):
         self._call('POST', f'/session/{self.session}/actions', {'actions': actions})
         self._call('DELETE', f'/session/{self.session}/actions')
@@ -165,7 +179,7 @@ class Twebkit(Tdriven):
 class Tfirefox(Tdriven):
     name = 'Firefox'
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, prefs=()):
         firefox = shutil.which('firefox-esr') or shutil.which('firefox')
         if not firefox:
             raise Tdevtoolserror('no firefox-esr on PATH (Debian package firefox-esr)')
@@ -179,7 +193,8 @@ class Tfirefox(Tdriven):
                                 ('network.captive-portal-service.enabled', 'false'),
                                 ('browser.safebrowsing.malware.enabled', 'false'),
                                 ('browser.safebrowsing.phishing.enabled', 'false'),
-                                ('extensions.update.enabled', 'false'), ('network.connectivity-service.enabled', 'false')):
+                                ('extensions.update.enabled', 'false'), ('network.connectivity-service.enabled', 'false'),
+                                *prefs):
                 f.write(f'user_pref("{pref}", {value});\n')
         self.port = freeport()
         self.log = open(os.path.join(self.profile, 'firefox.log'), 'w')
@@ -237,6 +252,29 @@ class Tfirefox(Tdriven):
         if answer.get('type') == 'exception':
             raise Tdevtoolserror(f'{expression}: {answer["exceptionDetails"].get("text", "")}')
         return bidivalue(answer['result'])
+
+    def accessible(self, element, role, name):
+        """Whether the element of that id is, to assistive technology, of
+        that role and name (Firefox finds nodes by both)."""
+        nodes = self._call('browsingContext.locateNodes', context=self.context,
+                           locator={'type': 'accessibility', 'value': {'role': role, 'name': name}})['nodes']
+        for node in nodes:
+            answer = self._call('script.callFunction', functionDeclaration='(e) => e.id', awaitPromise=False,
+                                target={'context': self.context}, arguments=[{'sharedId': node['sharedId']}])
+            if bidivalue(answer['result']) == element:
+                return True
+        return False
+
+    def setscreen(self, width, height, ratio=1, mobile=False):
+        """A page of that size in CSS pixels at that device pixel ratio
+        (Firefox has no phone emulation beyond: taps are its touch input)."""
+        self._call('browsingContext.setViewport', context=self.context,
+                   viewport={'width': width, 'height': height}, devicePixelRatio=ratio)
+
+    def tap(self, x, y):
+        self.perform([{'type': 'pointer', 'id': 'finger', 'parameters': {'pointerType': 'touch'}, 'actions': [
+            {'type': 'pointerMove', 'x': round(x), 'y': round(y)}, {'type': 'pointerDown', 'button': 0},
+            {'type': 'pointerUp', 'button': 0}]}])
 
     def perform(self, actions):
         self._call('input.performActions', context=self.context, actions=actions)
