@@ -41,6 +41,17 @@ pass() {
 jobs=$(nproc)
 cd "$root" # where ctest finds the presets
 
+# waylandgui [CTEST-ARGS...]: the GUI tests on weston. Qt 6.4's Wayland client
+# has a race (fixed in later Qt) that now and then aborts a program inside
+# libwayland; a test that died of that alone runs once more, and says so.
+waylandgui() {
+  bash "$root/scripts/weston.sh" ctest --preset dev -L gui "$@" && return 0
+  local raced
+  raced=$(/usr/bin/python3 "$root/tests/system/knownwaylandrace.py" "$root/build") || return 1
+  echo "test: $(echo $raced) aborted in Qt 6.4's Wayland client (wl_proxy_unref, its known race); once more:"
+  bash "$root/scripts/weston.sh" ctest --preset dev -L gui "$@" -R "^($(echo $raced | tr ' ' '|'))\$"
+}
+
 # The builds of CMakePresets.json; the screen-reader check is in dev's only.
 pass "build (GCC, RelWithDebInfo)" bash "$root/scripts/build.sh" dev
 pass "build with sanitizers" bash "$root/scripts/build.sh" asan
@@ -49,7 +60,7 @@ pass "build (clang, Debug, Ninja)" bash "$root/scripts/build.sh" clang
 
 pass "every test, GUI tests on the offscreen platform" ctest --preset dev --parallel "$jobs" "$@"
 pass "GUI tests on Xvfb" withxserver env QT_QPA_PLATFORM=xcb ctest --preset dev -L gui "$@"
-pass "GUI tests on Wayland (weston)" bash "$root/scripts/weston.sh" ctest --preset dev -L gui "$@"
+pass "GUI tests on Wayland (weston)" waylandgui "$@"
 pass "every test, built with AddressSanitizer and UndefinedBehaviorSanitizer" ctest --preset asan --parallel "$jobs" "$@"
 pass "every test, Release build with GCC" ctest --preset release --parallel "$jobs" "$@"
 pass "every test, Debug build with clang" ctest --preset clang --parallel "$jobs" "$@"
