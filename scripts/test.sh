@@ -17,12 +17,16 @@
 #      of the page's own elements) and its site in Chromium, Firefox and
 #      WebKit, driven by real keys, clicks and touches (tests/web/run.sh).
 # Every pass runs even when an earlier one failed; the summary at the end names
-# each pass's result, and the exit code is non-zero when any failed. Extra
-# arguments go to every ctest run, e.g. `bash scripts/test.sh -R tst_keyboard`.
+# each pass's result, and the exit code is non-zero when any failed.
+#   bash scripts/test.sh                    every pass, as CI runs it
+#   bash scripts/test.sh --list             the passes by their short names
+#   bash scripts/test.sh NAME... [ARGS...]  just those passes (and the builds
+#                                           they need); ARGS go to every ctest
+#                                           run, e.g. offscreen -R tst_keyboard
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-bash "$root/scripts/setup.sh" || exit 1
+[ "${1:-}" = --list ] || bash "$root/scripts/setup.sh" || exit 1
 . "$root/tests/system/lib.sh"
 
 results=()
@@ -52,27 +56,67 @@ waylandgui() {
   bash "$root/scripts/weston.sh" ctest --preset dev -L gui "$@" -R "^($(echo $raced | tr ' ' '|'))\$"
 }
 
-# The builds of CMakePresets.json; the screen-reader check is in dev's only.
-pass "build (GCC, RelWithDebInfo)" bash "$root/scripts/build.sh" dev
-pass "build with sanitizers" bash "$root/scripts/build.sh" asan
-pass "build (GCC, Release)" bash "$root/scripts/build.sh" release
-pass "build (clang, Debug, Ninja)" bash "$root/scripts/build.sh" clang
+# The passes, in the order they run, by short name; each runs its function
+# run_NAME, after the build of CMakePresets.json it needs (if any).
+order=(offscreen xvfb wayland asan release clang baredebian windows web)
+declare -A title=(
+  [offscreen]="every test, GUI tests on the offscreen platform"
+  [xvfb]="GUI tests on Xvfb"
+  [wayland]="GUI tests on Wayland (weston)"
+  [asan]="every test, built with AddressSanitizer and UndefinedBehaviorSanitizer"
+  [release]="every test, Release build with GCC"
+  [clang]="every test, Debug build with clang"
+  [baredebian]="the package recipe on a bare Debian 12 (debootstrap)"
+  [windows]="the Windows build (MinGW-w64, static Qt), its tests and installer under Wine"
+  [web]="the web build (WebAssembly) in Chromium, Firefox and WebKit"
+)
+declare -A needs=([offscreen]=dev [xvfb]=dev [wayland]=dev [asan]=asan [release]=release [clang]=clang)
+declare -A buildtitle=([dev]="build (GCC, RelWithDebInfo)" [asan]="build with sanitizers"
+                       [release]="build (GCC, Release)" [clang]="build (clang, Debug, Ninja)")
 
-pass "every test, GUI tests on the offscreen platform" ctest --preset dev --parallel "$jobs" "$@"
-pass "GUI tests on Xvfb" withxserver env QT_QPA_PLATFORM=xcb ctest --preset dev -L gui "$@"
-pass "GUI tests on Wayland (weston)" waylandgui "$@"
-pass "every test, built with AddressSanitizer and UndefinedBehaviorSanitizer" ctest --preset asan --parallel "$jobs" "$@"
-pass "every test, Release build with GCC" ctest --preset release --parallel "$jobs" "$@"
-pass "every test, Debug build with clang" ctest --preset clang --parallel "$jobs" "$@"
+run_offscreen() { pass "${title[offscreen]}" ctest --preset dev --parallel "$jobs" "$@"; }
+run_xvfb() { pass "${title[xvfb]}" withxserver env QT_QPA_PLATFORM=xcb ctest --preset dev -L gui "$@"; }
+run_wayland() { pass "${title[wayland]}" waylandgui "$@"; }
+run_asan() { pass "${title[asan]}" ctest --preset asan --parallel "$jobs" "$@"; }
+run_release() { pass "${title[release]}" ctest --preset release --parallel "$jobs" "$@"; }
+run_clang() { pass "${title[clang]}" ctest --preset clang --parallel "$jobs" "$@"; }
 # The README's package recipe as a newcomer meets it: a bare Debian 12 tree.
-pass "the package recipe on a bare Debian 12 (debootstrap)" bash "$root/tests/system/check-baredebian.sh"
+run_baredebian() { pass "${title[baredebian]}" bash "$root/tests/system/check-baredebian.sh"; }
 # Windows: the cross build (Qt for Windows from its cache once built), then its
 # tests, the real program and the installer under Wine.
-pass "Windows build (MinGW-w64, static Qt)" bash "$root/scripts/build-windows.sh"
-pass "Windows build under Wine" bash "$root/tests/windows/run.sh"
+run_windows() {
+  pass "Windows build (MinGW-w64, static Qt)" bash "$root/scripts/build-windows.sh"
+  pass "Windows build under Wine" bash "$root/tests/windows/run.sh"
+}
 # The browser: the WebAssembly build, then its site in the three engines.
-pass "web build (WebAssembly, the page's own elements)" bash "$root/scripts/build-web.sh"
-pass "web build in Chromium, Firefox and WebKit" bash "$root/tests/web/run.sh"
+run_web() {
+  pass "web build (WebAssembly, the page's own elements)" bash "$root/scripts/build-web.sh"
+  pass "web build in Chromium, Firefox and WebKit" bash "$root/tests/web/run.sh"
+}
+
+if [ "${1:-}" = --list ]; then
+  for name in "${order[@]}"; do printf '%-11s %s\n' "$name" "${title[$name]}"; done
+  exit 0
+fi
+chosen=() ctestargs=()
+for arg in "$@"; do
+  if [ -n "${title[$arg]+set}" ]; then chosen+=("$arg"); else ctestargs+=("$arg"); fi
+done
+[ ${#chosen[@]} -gt 0 ] || chosen=("${order[@]}")
+wanted() { local n; for n in "${chosen[@]}"; do [ "$n" = "$1" ] && return 0; done; return 1; }
+
+# The builds first, each once, then the passes, both in their own order.
+for preset in dev asan release clang; do
+  for name in "${order[@]}"; do
+    if wanted "$name" && [ "${needs[$name]:-}" = "$preset" ]; then
+      pass "${buildtitle[$preset]}" bash "$root/scripts/build.sh" "$preset"
+      break
+    fi
+  done
+done
+for name in "${order[@]}"; do
+  wanted "$name" && "run_$name" "${ctestargs[@]}"
+done
 
 echo
 echo "test: summary"
