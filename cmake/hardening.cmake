@@ -8,11 +8,11 @@ if(QUOTRA_SANITIZE)
   # Any signed overflow outside the checked operations is a fault: stop at once.
   target_compile_options(quotra_build INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(quotra_build INTERFACE -fsanitize=address,undefined)
-elseif(EMSCRIPTEN)
+elseif(QUOTRA_PLATFORM STREQUAL "web")
   # In the browser the program's memory is a WebAssembly sandbox, whose code
   # cannot be written to nor data run: a native program's hardening flags have
   # nothing to protect there (and emscripten's linker takes none of them).
-elseif(QUOTRA_HARDEN AND NOT QUOTRA_FUZZ AND WIN32)
+elseif(QUOTRA_HARDEN AND NOT QUOTRA_FUZZ AND QUOTRA_PLATFORM STREQUAL "windows")
   # Windows' hardening: address-space layout randomisation with high entropy,
   # no execution of data pages (DEP), and stack protection, whose run-time
   # support (libssp) is linked in with everything else: a static program
@@ -20,7 +20,7 @@ elseif(QUOTRA_HARDEN AND NOT QUOTRA_FUZZ AND WIN32)
   target_compile_options(quotra_build INTERFACE -fstack-protector-strong -Wformat -Werror=format-security)
   target_link_options(quotra_build INTERFACE -fstack-protector-strong -Wl,--dynamicbase -Wl,--high-entropy-va
                       -Wl,--nxcompat)
-elseif(QUOTRA_HARDEN AND NOT QUOTRA_FUZZ)
+elseif(QUOTRA_HARDEN AND NOT QUOTRA_FUZZ AND QUOTRA_PLATFORM STREQUAL "linux")
   # What Debian's dpkg-buildflags asks for: a position-independent executable,
   # full RELRO, stack protection and, where the optimiser runs, fortified C
   # library calls. Flags that only some architectures have are asked of the

@@ -11,11 +11,11 @@ target_compile_options(quotra_build INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:
 # Debug builds check every index into a standard container, so a table that is
 # too small for the steps the solver takes fails there without a sanitizer.
 target_compile_definitions(quotra_build INTERFACE $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
-if(WIN32)
+if(QUOTRA_PLATFORM STREQUAL "windows")
   # Every program links the C and C++ run-time libraries in, as the static Qt
   # it is built with does, so that it needs no DLL beside it.
   target_link_options(quotra_build INTERFACE -static)
-elseif(EMSCRIPTEN)
+elseif(QUOTRA_PLATFORM STREQUAL "web")
   # The conversion reports a bad number by an exception, and emscripten
   # leaves catching them out unless asked. WebAssembly's own exceptions,
   # which every browser the page is for runs: emscripten's older kind sends

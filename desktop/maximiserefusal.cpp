@@ -1,7 +1,8 @@
 #include "desktop/maximiserefusal.h"
 
+#include "desktop/platform.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWindow>
 
 namespace quotra {
@@ -18,8 +19,7 @@ constexpr int patience = 20;
 
 Tmaximiserefusal::Tmaximiserefusal(QWidget *window)
     : QObject(window), window_(window),
-      ownsize_(QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-               window->minimumSize() == window->maximumSize())
+      ownsize_(maximisedwindowstakethegivensize() && window->minimumSize() == window->maximumSize())
 {
     timer_.setInterval(tickms);
     connect(&timer_, &QTimer::timeout, this, &Tmaximiserefusal::tick);

@@ -6,9 +6,10 @@ namespace quotra {
 class Tinfoform;
 }
 
-// What start-up asks of the platform it runs on. Each platform's folder
+// What the program asks of the platform it runs on. Each platform's folder
 // implements all of it (linux/, windows/), and only that platform's build
-// compiles the folder.
+// compiles the folder (desktop/CMakeLists.txt, by QUOTRA_PLATFORM). The web
+// build has no desktop/ at all: its view, webui/, is its platform.
 
 namespace quotra {
 
@@ -40,5 +41,10 @@ void opencommandlineoutput();
 // from it, and a frame the window manager adds late is passed on to the
 // windows placed by their frame). They live as long as the windows.
 void guardwindows(QWidget &mainwindow, Tinfoform &infoform);
+
+// Whether the window system ends the connection when a maximised window keeps
+// a fixed size (Wayland's shell: a maximised window must take the size it is
+// given), so that a window of fixed size must take it while maximised.
+bool maximisedwindowstakethegivensize();
 
 } // namespace quotra

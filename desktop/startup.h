@@ -13,7 +13,8 @@
 //                                                                 groupboxstyle.cpp)
 //   reportmissingfonts  one line when no font can be drawn        linux/fontsetup.cpp, windows/platform.cpp
 //   Tprogramwindows     both windows, and their guards:           startup.cpp
-//                         the maximise refusal (every platform)   maximiserefusal.cpp
+//                         the maximise refusal (every platform;   maximiserefusal.cpp,
+//                           on Wayland the window takes the size) PLATFORM/platform.cpp
 //                         guardwindows (X11: a window destroyed   linux/x11windowloss.cpp,
 //                           from outside, a frame added late)     linux/x11framewatch.cpp
 //                         the icon, after the first picture       quotraicon.cpp

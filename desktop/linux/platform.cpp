@@ -37,6 +37,12 @@ void installplatformlook()
 // A terminal's output reaches a Linux program as it is.
 void opencommandlineoutput() {}
 
+// X11's window managers let a window keep its size; a Wayland session does not.
+bool maximisedwindowstakethegivensize()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void guardwindows(QWidget &mainwindow, Tinfoform &infoform)
 {
     new Tx11windowloss(&mainwindow, [] { QCoreApplication::quit(); }); // as closing it does

@@ -67,4 +67,10 @@ void installplatformlook()
 // Qt handles, and a window's frame is known as soon as it is shown.
 void guardwindows(QWidget &, Tinfoform &) {}
 
+// Windows keeps a maximised window of fixed size at its own size.
+bool maximisedwindowstakethegivensize()
+{
+    return false;
+}
+
 } // namespace quotra
