@@ -4,7 +4,8 @@
 #      into a cache folder outside the checkout and reused while the Qt version
 #      and the configure line stay the same;
 #   2. Quotra and its test programs, cross-built with MinGW-w64 (build-windows/);
-#   3. the portable zip and the installer (NSIS), in build-windows/.
+#   3. the portable zip (CPack) and the installer (NSIS), in build-windows/,
+#      both by the build's own rules (data/windows/package.cmake).
 # Installs what it needs (through sudo when not root).
 #   bash scripts/build-windows.sh [--qt-only]
 # The cache is $QUOTRA_QT_CACHE, by default ~/.cache/quotra/ (see scripts/qtcache.sh).
@@ -38,26 +39,17 @@ exec 9>&- # the rest is this checkout's own
 mkdir -p "$build"
 hostmakeicons "$build" --ico "$build/quotra.ico"
 
-# Quotra and its tests for Windows. CTest runs each test program through
-# tests/windows/wine.sh, under Wine.
+# Quotra and its tests for Windows (the preset "windows" of CMakePresets.json;
+# another build folder, QUOTRA_WINDOWS_BUILD_DIR, moves its paths with it).
+# CTest runs each test program through tests/windows/wine.sh, under Wine.
 cross=$build/cross
-cmake -S "$root" -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOTRA_WERROR=ON -DBUILD_TESTING=ON \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR="$qthostcmake" \
-  -DQUOTRA_ICO="$build/quotra.ico" -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/wine.sh" \
+QUOTRA_WINDOWS_QT=$qt cmake --preset windows -B "$cross" -DQUOTRA_ICO="$build/quotra.ico" -DQUOTRA_PACKAGE_DIR="$build" \
   >"$build/configure.log" 2>&1 || fail "configuring the Windows build failed; see $build/configure.log"
 cmake --build "$cross" --parallel "$jobs" >"$build/build.log" 2>&1 || fail "the Windows build failed; see $build/build.log"
 
-# What is handed out: the program stripped, with its licence and how to start it.
-version=$(sed -n 's/^project(Quotra VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-stage=$build/quotra-$version-windows-x64
-rm -rf "$stage"
-mkdir -p "$stage"
-x86_64-w64-mingw32-strip -o "$stage/quotra.exe" "$cross/desktop/quotra.exe"
-cp "$root/LICENSE" "$stage/LICENSE.txt"
-sed 's/$/\r/' "$root/data/windows/README.txt" >"$stage/README.txt"
-(cd "$build" && rm -f "$(basename "$stage").zip" && zip -q -r "$(basename "$stage").zip" "$(basename "$stage")") ||
-  fail "zip failed"
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$build/quotra.ico" -DOUTFILE="$build/quotra-$version-setup.exe" \
-  "$root/data/windows/installer.nsi" || fail "makensis failed"
-say "wrote $build/$(basename "$stage").zip and $build/quotra-$version-setup.exe"
+# What is handed out (data/windows/package.cmake): the zip and the installer.
+rm -f "$build"/quotra-*-windows-x64.zip "$build"/quotra-*-setup.exe
+(cd "$cross" && cpack -B "$build" >"$build/package.log" 2>&1) || fail "cpack failed; see $build/package.log"
+cmake --build "$cross" --target installer >>"$build/package.log" 2>&1 || fail "the installer failed; see $build/package.log"
+rm -rf "$build/_CPack_Packages"
+say "wrote $(ls "$build"/quotra-*-windows-x64.zip) and $(ls "$build"/quotra-*-setup.exe)"

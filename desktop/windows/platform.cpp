@@ -21,7 +21,7 @@ namespace quotra {
 // removed. The process holds it until it ends, and Windows lets go of it then.
 void preparebeforeqt()
 {
-    CreateMutexW(nullptr, FALSE, L"QuotraRunning");
+    CreateMutexW(nullptr, FALSE, QUOTRA_MUTEX_NAME);
 }
 
 void opencommandlineoutput()

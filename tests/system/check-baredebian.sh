@@ -53,7 +53,7 @@ status=$?
 check "the recipe works on a bare Debian 12" test "$status" -eq 0
 depends=$(chroot "$tree" dpkg-query -W -f='${Depends}' quotra 2>/dev/null)
 check "the package names its library dependencies (${depends:0:60}...)" grep -q 'libqt6widgets6' <<<"$depends"
-version=$(sed -n 's/^project(Quotra VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+version=$(projectversion "$tree/root/quotra/build")
 check "the installed program answers" test "$(chroot "$tree" /usr/bin/quotra --version 2>/dev/null)" = "quotra $version"
 # Without dpkg-shlibdeps CPack would write a package with an empty Depends and
 # say nothing: it must stop and name what is missing.

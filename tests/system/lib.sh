@@ -18,6 +18,15 @@ check() {
 
 # needxserver: ends the check as skipped (exit 77) unless Qt is to use a
 # running X server, as in the test command's Xvfb pass.
+# projectversion BUILD-FOLDER: the version a configured build has from
+# project(), as CMake recorded it.
+projectversion() {
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt" 2>/dev/null)
+  [ -n "$version" ] || { echo "no configured build in $1 (no CMAKE_PROJECT_VERSION in its CMakeCache.txt)" >&2; return 1; }
+  echo "$version"
+}
+
 needxserver() {
   if [ "${QT_QPA_PLATFORM:-}" != xcb ] || [ -z "${DISPLAY:-}" ]; then
     echo "skipped: needs an X server (QT_QPA_PLATFORM=xcb and DISPLAY)"

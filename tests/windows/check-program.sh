@@ -5,11 +5,12 @@
 # steps to the next solution, and Alt+F4 ends the program. First the command
 # line, asked in the Command Prompt as the README says. Needs startwine
 # (tests/windows/lib.sh) to have run.
-#   bash tests/windows/check-program.sh QUOTRA.EXE
+#   bash tests/windows/check-program.sh QUOTRA.EXE VERSION
 set -uo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 . "$here/lib.sh"
-program=${1:?usage: check-program.sh QUOTRA.EXE}
+program=${1:?usage: check-program.sh QUOTRA.EXE VERSION}
+version=${2:?usage: check-program.sh QUOTRA.EXE VERSION}
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
@@ -18,7 +19,7 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
 exe=$(winepath -w "$program" 2>/dev/null)
 answer=$(wine cmd /c "start /b /wait $exe --version & echo exit %ERRORLEVEL%" 2>/dev/null | tr -d '\r')
 check "start /b /wait quotra.exe --version answers in the console, exit 0 ($(echo $answer))" \
-  test "$answer" = "$(printf 'quotra %s\nexit 0' "$(sed -n 's/^project(Quotra VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")")"
+  test "$answer" = "$(printf 'quotra %s\nexit 0' "$version")"
 answer=$(wine cmd /c "start /b /wait $exe --bogus & echo exit %ERRORLEVEL%" 2>/dev/null | tr -d '\r' | tail -n 1)
 check "and a wrong option gives exit 2 there ($answer)" test "$answer" = "exit 2"
 

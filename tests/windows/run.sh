@@ -15,17 +15,20 @@ set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${1:-$root/build-windows}
-bash "$root/scripts/setup.sh" --build-only wine wine64 xvfb xdotool xclip imagemagick python3 || exit 1
+bash "$root/scripts/setup.sh" --build-only wine wine64 xvfb xdotool xclip imagemagick python3 unzip || exit 1
 . "$here/lib.sh"
-version=$(sed -n 's/^project(Quotra VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-trap stopwine EXIT
+version=$(projectversion "$build/cross") || exit 1
+# The program as the zip hands it out.
+unpacked=$(mktemp -d)
+trap 'stopwine; rm -rf "$unpacked"' EXIT
+unzip -q "$build/quotra-$version-windows-x64.zip" -d "$unpacked" || { echo "FAILED: unpacking the zip"; exit 1; }
 
 status=0
 bash "$here/check-hardening.sh" "$build/cross/desktop/quotra.exe" || status=1
 startwine || exit 1
 bash "$here/check-wineenv.sh" || status=1
 (cd "$build/cross" && ctest --output-on-failure --timeout 240) || status=1
-bash "$here/check-program.sh" "$build/quotra-$version-windows-x64/quotra.exe" || status=1
+bash "$here/check-program.sh" "$unpacked/quotra-$version-windows-x64/quotra.exe" "$version" || status=1
 bash "$here/check-installer.sh" "$build/quotra-$version-setup.exe" "$version" || status=1
 bash "$here/check-cachelock.sh" || status=1
 exit "$status"
