@@ -23,10 +23,9 @@ bash "$root/scripts/setup.sh" --build-only emscripten ninja-build python3 fontto
   fonts-liberation2 dpkg-dev gzip || fail "could not install the packages it needs"
 # emcc's own scripts need Debian's node modules, whichever node is first on PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-. "$root/scripts/qtcache.sh"
 
 mkdir -p "$build/icons"
-hostmakeicons "$build" "$build/icons"
+bash "$root/scripts/makeicons.sh" "$build" "$build/icons" || fail "no favicon"
 
 wasm=$build/wasm
 cmake -S "$root" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOTRA_WERROR=ON -DBUILD_TESTING=OFF \

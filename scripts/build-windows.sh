@@ -24,20 +24,20 @@ bash "$root/scripts/setup.sh" --build-only g++-mingw-w64-x86-64-posix nsis zip d
 
 # The static Qt for Windows (scripts/qtcache.sh): about 2,500 CPU-seconds,
 # 20 minutes on 2 cores, the first time.
-. "$root/scripts/qtcache.sh"
-qtcache_build mingw-static "for Windows" \
+qthostcmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+qt=$(bash "$root/scripts/qtcache.sh" mingw-static "for Windows" \
   -release -static -static-runtime -platform linux-g++ -xplatform win32-g++ \
   -nomake tests -nomake examples -no-opengl -no-dbus -no-icu -no-zstd -no-openssl -no-vulkan -no-freetype \
   -no-fontconfig -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-harfbuzz -no-feature-network -no-feature-sql \
   -no-feature-xml -no-feature-printsupport -no-feature-concurrent -no-feature-androiddeployqt \
   -no-feature-tabletevent -qt-host-path /usr \
-  -- -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQT_HOST_PATH_CMAKE_DIR="$qthostcmake"
-exec 9>&- # the rest is this checkout's own
+  -- -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQT_HOST_PATH_CMAKE_DIR="$qthostcmake") ||
+  fail "no Qt for Windows"
 [ "${1:-}" = --qt-only ] && exit 0
 
 # The icon file, drawn by the icon code in a build for this machine.
 mkdir -p "$build"
-hostmakeicons "$build" --ico "$build/quotra.ico"
+bash "$root/scripts/makeicons.sh" "$build" --ico "$build/quotra.ico" || fail "no icon file"
 
 # Quotra and its tests for Windows (the preset "windows" of CMakePresets.json;
 # another build folder, QUOTRA_WINDOWS_BUILD_DIR, moves its paths with it).
