@@ -55,11 +55,19 @@ const QString found = "0,255,0 solution found";
 class tst_keyboard : public QObject {
     Q_OBJECT
 
+    void runkeys();
+
 private slots:
-    void keys_data();
-    void keys();
-    void keyswithouttext_data();
-    void keyswithouttext();
+    void swallowedkeys_data();
+    void swallowedkeys() { runkeys(); }
+    void editingkeys_data();
+    void editingkeys() { runkeys(); }
+    void focuskeys_data();
+    void focuskeys() { runkeys(); }
+    void buttonkeys_data();
+    void buttonkeys() { runkeys(); }
+    void mnemonics_data();
+    void mnemonics() { runkeys(); }
     void typinglimit_data();
     void typinglimit();
     void pastelimit_data();
@@ -79,75 +87,64 @@ private slots:
     void contextmenunamesnoswallowedkey();
 };
 
-void tst_keyboard::keys_data()
+namespace {
+
+// Each table of keys below: the fields "A|B|C" and the control with the
+// focus before, the keys, and the fields "A|B|C|x|y", the focus and the status
+// line after. A browser's keys reach Qt with no text for Enter, Backspace and
+// Esc; a row marked bothtexts runs once with the keys' text and once without.
+enum class Ttexts { typed, bothtexts };
+
+void keycolumns()
 {
     QTest::addColumn<QString>("inputs");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<bool>("withtext");
     QTest::addColumn<QString>("fields");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("status");
-
-    QTest::newRow("ctrl+v does not paste") << "||" << "aedit" << key(Qt::Key_V, Qt::ControlModifier) << "||||" << "aedit" << supply;
-    QTest::newRow("ctrl+z does not undo") << "||" << "aedit" << ::keys("5") + key(Qt::Key_Z, Qt::ControlModifier) << "5||||"
-                                          << "aedit" << supply;
-    QTest::newRow("ctrl+a is swallowed") << "12||" << "aedit" << key(Qt::Key_End) + key(Qt::Key_A, Qt::ControlModifier) + ::keys("3")
-                                         << "123||||" << "aedit" << supply;
-    QTest::newRow("tab from C goes to reset") << "1|2|3" << "Cedit" << key(Qt::Key_Tab) << "1|2|3||" << "resetbtn" << supply;
-    QTest::newRow("shift+tab goes back") << "1|2|3" << "Bedit" << key(Qt::Key_Backtab) << "1|2|3||" << "aedit" << supply;
-    QTest::newRow("delete deletes") << "12||" << "aedit" << key(Qt::Key_Home) + key(Qt::Key_Delete) << "2||||" << "aedit" << supply;
-    QTest::newRow("backspace deletes") << "12||" << "aedit" << key(Qt::Key_End) + key(Qt::Key_Backspace) << "1||||" << "aedit"
-                                       << supply;
-    QTest::newRow("home and arrows move the caret") << "12||" << "aedit" << key(Qt::Key_Home) + key(Qt::Key_Right) + ::keys("5")
-                                                    << "152||||" << "aedit" << supply;
-    QTest::newRow("digit replaces the selection") << "123||" << "aedit" << ::keys("9") << "9||||" << "aedit" << supply;
-    QTest::newRow("minus into a selected field is swallowed") << "12||" << "aedit" << ::keys("-") << "12||||" << "aedit" << supply;
-    QTest::newRow("minus first, then digits") << "||" << "Cedit" << ::keys("-5-") << "||-5||" << "Cedit" << supply;
-    QTest::newRow("digit in front of a minus") << "||-" << "Cedit" << key(Qt::Key_Home) + ::keys("5") << "||5-||" << "Cedit" << supply;
-    QTest::newRow("letters, blanks and points are swallowed") << "||" << "Bedit" << ::keys("a s.") << "||||" << "Bedit" << supply;
-    QTest::newRow("esc in a field does nothing") << "5||" << "aedit" << key(Qt::Key_End) + key(Qt::Key_Escape) << "5||||" << "aedit"
-                                                 << supply;
-    QTest::newRow("esc on a button does nothing") << "2|3|5" << "gobtn" << key(Qt::Key_Escape) << "2|3|5||" << "gobtn" << supply;
-    QTest::newRow("enter on solve") << "2|3|5" << "gobtn" << key(Qt::Key_Return) << "2|3|5|1|1" << "gobtn" << found;
-    QTest::newRow("keypad enter on solve") << "2|3|5" << "gobtn" << key(Qt::Key_Enter, Qt::KeypadModifier) << "2|3|5|1|1" << "gobtn"
-                                           << found;
-    QTest::newRow("space on solve") << "2|3|5" << "gobtn" << key(Qt::Key_Space) << "2|3|5|1|1" << "gobtn" << found;
-    QTest::newRow("plain s on reset solves") << "2|3|5" << "resetbtn" << ::keys("s") << "2|3|5|1|1" << "resetbtn" << found;
-    QTest::newRow("capital S on info solves") << "2|3|5" << "infobtn" << key(Qt::Key_S, Qt::ShiftModifier) << "2|3|5|1|1"
-                                              << "infobtn" << found;
-    QTest::newRow("plain r on solve resets") << "2|3|5" << "gobtn" << ::keys("r") << "||||" << "aedit" << supply;
-    QTest::newRow("enter on reset resets") << "2|3|5" << "resetbtn" << key(Qt::Key_Return) << "||||" << "aedit" << supply;
-    QTest::newRow("other letters on a button do nothing") << "2|3|5" << "gobtn" << ::keys("x5-") << "2|3|5||" << "gobtn" << supply;
-    QTest::newRow("alt+s in a field solves, focus stays") << "2|3|5" << "Cedit" << key(Qt::Key_S, Qt::AltModifier)
-                                                          << "2|3|5|1|1" << "Cedit" << found;
-    QTest::newRow("alt+r in a field resets") << "2|3|5" << "Bedit" << key(Qt::Key_R, Qt::AltModifier) << "||||"
-                                             << "aedit" << supply;
-    QTest::newRow("alt+digit is not typed") << "||" << "aedit" << key(Qt::Key_5, Qt::AltModifier) << "||||" << "aedit" << supply;
-    // The step buttons: Alt+N and Alt+P, and n and p while a push button has the focus.
-    QTest::newRow("alt+n steps to the next solution") << "2|3|5" << "gobtn" << key(Qt::Key_Return) + key(Qt::Key_N, Qt::AltModifier)
-                                                      << "2|3|5|4|-1" << "gobtn" << found;
-    QTest::newRow("alt+p steps to the previous solution") << "2|3|5" << "gobtn" << key(Qt::Key_Return) + key(Qt::Key_P, Qt::AltModifier)
-                                                          << "2|3|5|-2|3" << "gobtn" << found;
-    QTest::newRow("alt+n in a field steps, focus stays") << "2|3|5" << "Cedit"
-                                                         << key(Qt::Key_S, Qt::AltModifier) + key(Qt::Key_N, Qt::AltModifier)
-                                                         << "2|3|5|4|-1" << "Cedit" << found;
-    QTest::newRow("plain n on solve steps") << "2|3|5" << "gobtn" << key(Qt::Key_Return) + ::keys("n") << "2|3|5|4|-1" << "gobtn"
-                                            << found;
-    QTest::newRow("plain p on reset steps back") << "2|3|5" << "resetbtn" << ::keys("sp") << "2|3|5|-2|3" << "resetbtn" << found;
-    QTest::newRow("alt+n without a solution does nothing") << "2|3|5" << "gobtn" << key(Qt::Key_N, Qt::AltModifier) << "2|3|5||"
-                                                           << "gobtn" << supply;
-    QTest::newRow("plain n without a solution does nothing") << "2|3|5" << "gobtn" << ::keys("n") << "2|3|5||" << "gobtn" << supply;
-    QTest::newRow("plain n in a field is swallowed, the solution stays")
-        << "2|3|5" << "Cedit" << key(Qt::Key_S, Qt::AltModifier) + key(Qt::Key_End) + ::keys("n") << "2|3|5|1|1" << "Cedit" << found;
-    QTest::newRow("plain s in a field is swallowed") << "2|3|5" << "Cedit" << key(Qt::Key_End) + ::keys("s") << "2|3|5||"
-                                                     << "Cedit" << supply;
 }
 
-void tst_keyboard::keys()
+void keyrow(const char *name, const QString &inputs, const QString &start, const QTestEventList &events,
+            const QString &fields, const QString &focus, const QString &status, Ttexts texts = Ttexts::typed)
+{
+    QTest::newRow(name) << inputs << start << events << true << fields << focus << status;
+    if (texts == Ttexts::bothtexts)
+        QTest::addRow("%s, without text", name) << inputs << start << events << false << fields << focus << status;
+}
+
+// Sends Enter, Backspace and Esc on without their text, as a browser's reach Qt.
+class Ttextless : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (resending_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(event);
+        const bool textlesskey = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                                 k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Escape;
+        if (!textlesskey || k->text().isEmpty())
+            return false;
+        QKeyEvent bare(k->type(), k->key(), k->modifiers(), QString());
+        resending_ = true;
+        QApplication::sendEvent(watched, &bare);
+        resending_ = false;
+        return true;
+    }
+
+private:
+    bool resending_ = false;
+};
+
+} // namespace
+
+void tst_keyboard::runkeys()
 {
     QFETCH(QString, inputs);
     QFETCH(QString, start);
     QFETCH(QTestEventList, events);
+    QFETCH(bool, withtext);
     QFETCH(QString, fields);
     QFETCH(QString, focus);
     QFETCH(QString, status);
@@ -156,46 +153,101 @@ void tst_keyboard::keys()
     QVERIFY(p.ready());
     QGuiApplication::clipboard()->setText("42");
     prepare(p, inputs, start);
+    Ttextless textless;
+    if (!withtext)
+        qApp->installEventFilter(&textless);
     events.simulate(nullptr); // each event to the control that has the focus then
+    qApp->removeEventFilter(&textless);
     QCOMPARE(p.fields(), fields);
     QCOMPARE(p.focus(), focus);
     QCOMPARE(p.status(), status);
 }
 
-// A browser's keys reach Qt with no text for Enter, Backspace and Esc: they
-// must do what the same keys do with their text.
-void tst_keyboard::keyswithouttext_data()
+// Control keys, and characters the fields do not take, change nothing.
+void tst_keyboard::swallowedkeys_data()
 {
-    QTest::addColumn<QString>("inputs");
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("fields");
-    QTest::addColumn<QString>("focus");
-
-    QTest::newRow("enter in C walks to solve") << "2|3|5" << "Cedit" << int(Qt::Key_Return) << "2|3|5||" << "gobtn";
-    QTest::newRow("enter on solve solves") << "2|3|5" << "gobtn" << int(Qt::Key_Return) << "2|3|5|1|1" << "gobtn";
-    QTest::newRow("keypad enter on reset resets") << "2|3|5" << "resetbtn" << int(Qt::Key_Enter) << "||||" << "aedit";
-    QTest::newRow("backspace deletes") << "12||" << "aedit" << int(Qt::Key_Backspace) << "||||" << "aedit";
-    QTest::newRow("esc on a button does nothing") << "2|3|5" << "gobtn" << int(Qt::Key_Escape) << "2|3|5||" << "gobtn";
+    keycolumns();
+    keyrow("ctrl+v does not paste", "||", "aedit", key(Qt::Key_V, Qt::ControlModifier), "||||", "aedit", supply);
+    keyrow("ctrl+z does not undo", "||", "aedit", ::keys("5") + key(Qt::Key_Z, Qt::ControlModifier), "5||||", "aedit",
+           supply);
+    keyrow("ctrl+a is swallowed", "12||", "aedit", key(Qt::Key_End) + key(Qt::Key_A, Qt::ControlModifier) + ::keys("3"),
+           "123||||", "aedit", supply);
+    keyrow("letters, blanks and points are swallowed", "||", "Bedit", ::keys("a s."), "||||", "Bedit", supply);
+    keyrow("alt+digit is not typed", "||", "aedit", key(Qt::Key_5, Qt::AltModifier), "||||", "aedit", supply);
+    keyrow("esc in a field does nothing", "5||", "aedit", key(Qt::Key_End) + key(Qt::Key_Escape), "5||||", "aedit", supply,
+           Ttexts::bothtexts);
+    keyrow("esc on a button does nothing", "2|3|5", "gobtn", key(Qt::Key_Escape), "2|3|5||", "gobtn", supply,
+           Ttexts::bothtexts);
+    keyrow("plain s in a field is swallowed", "2|3|5", "Cedit", key(Qt::Key_End) + ::keys("s"), "2|3|5||", "Cedit", supply);
+    keyrow("plain n in a field is swallowed, the solution stays", "2|3|5", "Cedit",
+           key(Qt::Key_S, Qt::AltModifier) + key(Qt::Key_End) + ::keys("n"), "2|3|5|1|1", "Cedit", found);
 }
 
-void tst_keyboard::keyswithouttext()
+// What a field does with the keys it takes: the caret, deleting, the minus sign.
+void tst_keyboard::editingkeys_data()
 {
-    QFETCH(QString, inputs);
-    QFETCH(QString, start);
-    QFETCH(int, key);
-    QFETCH(QString, fields);
-    QFETCH(QString, focus);
+    keycolumns();
+    keyrow("delete deletes", "12||", "aedit", key(Qt::Key_Home) + key(Qt::Key_Delete), "2||||", "aedit", supply);
+    keyrow("backspace deletes", "12||", "aedit", key(Qt::Key_End) + key(Qt::Key_Backspace), "1||||", "aedit", supply,
+           Ttexts::bothtexts);
+    keyrow("backspace deletes the selected text", "12||", "aedit", key(Qt::Key_Backspace), "||||", "aedit", supply,
+           Ttexts::bothtexts);
+    keyrow("home and arrows move the caret", "12||", "aedit", key(Qt::Key_Home) + key(Qt::Key_Right) + ::keys("5"),
+           "152||||", "aedit", supply);
+    keyrow("digit replaces the selection", "123||", "aedit", ::keys("9"), "9||||", "aedit", supply);
+    keyrow("minus into a selected field is swallowed", "12||", "aedit", ::keys("-"), "12||||", "aedit", supply);
+    keyrow("minus first, then digits", "||", "Cedit", ::keys("-5-"), "||-5||", "Cedit", supply);
+    keyrow("digit in front of a minus", "||-", "Cedit", key(Qt::Key_Home) + ::keys("5"), "||5-||", "Cedit", supply);
+}
 
-    Tprogram p;
-    QVERIFY(p.ready());
-    prepare(p, inputs, start);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString());
-    QApplication::sendEvent(QApplication::focusWidget(), &press);
-    QApplication::sendEvent(QApplication::focusWidget(), &release);
-    QCOMPARE(p.fields(), fields);
-    QCOMPARE(p.focus(), focus);
+// Tab and the Enter walk move the focus.
+void tst_keyboard::focuskeys_data()
+{
+    keycolumns();
+    keyrow("tab from C goes to reset", "1|2|3", "Cedit", key(Qt::Key_Tab), "1|2|3||", "resetbtn", supply);
+    keyrow("shift+tab goes back", "1|2|3", "Bedit", key(Qt::Key_Backtab), "1|2|3||", "aedit", supply);
+    keyrow("enter in C walks to solve", "2|3|5", "Cedit", key(Qt::Key_Return), "2|3|5||", "gobtn", supply,
+           Ttexts::bothtexts);
+}
+
+// A push button with the focus: Enter and Space press it, and a plain letter
+// presses the button it is the mnemonic of.
+void tst_keyboard::buttonkeys_data()
+{
+    keycolumns();
+    keyrow("enter on solve", "2|3|5", "gobtn", key(Qt::Key_Return), "2|3|5|1|1", "gobtn", found, Ttexts::bothtexts);
+    keyrow("keypad enter on solve", "2|3|5", "gobtn", key(Qt::Key_Enter, Qt::KeypadModifier), "2|3|5|1|1", "gobtn", found,
+           Ttexts::bothtexts);
+    keyrow("space on solve", "2|3|5", "gobtn", key(Qt::Key_Space), "2|3|5|1|1", "gobtn", found);
+    keyrow("enter on reset resets", "2|3|5", "resetbtn", key(Qt::Key_Return), "||||", "aedit", supply, Ttexts::bothtexts);
+    keyrow("keypad enter on reset resets", "2|3|5", "resetbtn", key(Qt::Key_Enter, Qt::KeypadModifier), "||||", "aedit",
+           supply, Ttexts::bothtexts);
+    keyrow("plain s on reset solves", "2|3|5", "resetbtn", ::keys("s"), "2|3|5|1|1", "resetbtn", found);
+    keyrow("capital S on info solves", "2|3|5", "infobtn", key(Qt::Key_S, Qt::ShiftModifier), "2|3|5|1|1", "infobtn",
+           found);
+    keyrow("plain r on solve resets", "2|3|5", "gobtn", ::keys("r"), "||||", "aedit", supply);
+    keyrow("other letters on a button do nothing", "2|3|5", "gobtn", ::keys("x5-"), "2|3|5||", "gobtn", supply);
+    keyrow("plain n on solve steps", "2|3|5", "gobtn", key(Qt::Key_Return) + ::keys("n"), "2|3|5|4|-1", "gobtn", found);
+    keyrow("plain p on reset steps back", "2|3|5", "resetbtn", ::keys("sp"), "2|3|5|-2|3", "resetbtn", found);
+    keyrow("plain n without a solution does nothing", "2|3|5", "gobtn", ::keys("n"), "2|3|5||", "gobtn", supply);
+}
+
+// Alt with a button's letter presses it from anywhere in the window; the step
+// buttons' only while there is a solution.
+void tst_keyboard::mnemonics_data()
+{
+    keycolumns();
+    keyrow("alt+s in a field solves, focus stays", "2|3|5", "Cedit", key(Qt::Key_S, Qt::AltModifier), "2|3|5|1|1", "Cedit",
+           found);
+    keyrow("alt+r in a field resets", "2|3|5", "Bedit", key(Qt::Key_R, Qt::AltModifier), "||||", "aedit", supply);
+    keyrow("alt+n steps to the next solution", "2|3|5", "gobtn", key(Qt::Key_Return) + key(Qt::Key_N, Qt::AltModifier),
+           "2|3|5|4|-1", "gobtn", found);
+    keyrow("alt+p steps to the previous solution", "2|3|5", "gobtn", key(Qt::Key_Return) + key(Qt::Key_P, Qt::AltModifier),
+           "2|3|5|-2|3", "gobtn", found);
+    keyrow("alt+n in a field steps, focus stays", "2|3|5", "Cedit",
+           key(Qt::Key_S, Qt::AltModifier) + key(Qt::Key_N, Qt::AltModifier), "2|3|5|4|-1", "Cedit", found);
+    keyrow("alt+n without a solution does nothing", "2|3|5", "gobtn", key(Qt::Key_N, Qt::AltModifier), "2|3|5||", "gobtn",
+           supply);
 }
 
 void tst_keyboard::typinglimit_data()
