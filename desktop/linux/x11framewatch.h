@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
-#include <QObject>
+#include "desktop/linux/x11eventfilter.h"
 
 namespace quotra {
 
@@ -11,12 +10,12 @@ namespace quotra {
 // grows the frame outwards the window does not even move. This passes the
 // word on to the window concerned as framechangedevent(), so that a window
 // placed by its frame is placed again. A child of the application.
-class Tx11framewatch : public QObject, public QAbstractNativeEventFilter {
+class Tx11framewatch : public Tx11eventfilter {
 public:
-    explicit Tx11framewatch(QObject *parent);
-    ~Tx11framewatch() override;
+    using Tx11eventfilter::Tx11eventfilter;
 
-    bool nativeEventFilter(const QByteArray &eventtype, void *message, qintptr *result) override;
+protected:
+    void xcbevent(const void *message) override;
 };
 
 } // namespace quotra

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
-#include <QObject>
+#include "desktop/linux/x11eventfilter.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -14,12 +14,12 @@ namespace quotra {
 // watched window's native window runs `lost`, queued behind the event, once
 // Qt has heard of it too. Other window systems send a close request, which Qt
 // already handles. A child of the window, so it lives as long as the window.
-class Tx11windowloss : public QObject, public QAbstractNativeEventFilter {
+class Tx11windowloss : public Tx11eventfilter {
 public:
     Tx11windowloss(QWidget *window, std::function<void()> lost);
-    ~Tx11windowloss() override;
 
-    bool nativeEventFilter(const QByteArray &eventtype, void *message, qintptr *result) override;
+protected:
+    void xcbevent(const void *message) override;
 
 private:
     QWidget *window_;
