@@ -27,10 +27,10 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 mkdir -p "$build/icons"
 bash "$root/scripts/makeicons.sh" "$build" "$build/icons" || fail "no favicon"
 
+# The preset "web" of CMakePresets.json; another build folder,
+# QUOTRA_WEB_BUILD_DIR, moves its paths with it.
 wasm=$build/wasm
-cmake -S "$root" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOTRA_WERROR=ON -DBUILD_TESTING=OFF \
-  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-  -DQUOTRA_FAVICON="$build/icons/32x32/apps/org.quotra.Quotra.png" \
+cmake --preset web -B "$wasm" -DQUOTRA_FAVICON="$build/icons/32x32/apps/org.quotra.Quotra.png" \
   >"$build/configure.log" 2>&1 || fail "configuring the web build failed; see $build/configure.log"
 cmake --build "$wasm" >"$build/build.log" 2>&1 || fail "the web build failed; see $build/build.log"
 grep -q -i warning "$build/build.log" && fail "the web build warned; see $build/build.log"
