@@ -1,12 +1,17 @@
 # Writes the site (cmake -P, from the site target): the page with the
-# program's length for its progress bar, and every file the page loads.
+# program's WebAssembly inside it in Base64 and that text's length for the
+# progress bar, and every file the page loads.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/fonts)
-file(SIZE ${PROGRAM}/quotra.wasm QUOTRA_WASM_SIZE)
+execute_process(COMMAND base64 -w 0 ${PROGRAM}/quotra.wasm OUTPUT_VARIABLE QUOTRA_PROGRAM RESULT_VARIABLE encoded)
+if(NOT encoded EQUAL 0 OR QUOTRA_PROGRAM STREQUAL "")
+  message(FATAL_ERROR "Could not write ${PROGRAM}/quotra.wasm in Base64 (base64, of coreutils)")
+endif()
+string(LENGTH "${QUOTRA_PROGRAM}" QUOTRA_PROGRAM_SIZE)
 configure_file(${SOURCE}/data/web/index.html ${OUT}/index.html @ONLY)
 configure_file(${SOURCE}/data/web/README.txt ${OUT}/README.txt @ONLY)
-file(COPY ${SOURCE}/data/web/quotra-page.js ${SOURCE}/data/web/quotra-page.css
-          ${PROGRAM}/quotra.js ${PROGRAM}/quotra.wasm DESTINATION ${OUT})
+file(COPY ${SOURCE}/data/web/quotra-page.js ${SOURCE}/data/web/quotra-progress.js ${SOURCE}/data/web/quotra-page.css
+          ${PROGRAM}/quotra.js DESTINATION ${OUT})
 file(COPY_FILE ${SOURCE}/LICENSE ${OUT}/LICENSE.txt)
 file(GLOB fonts ${FONTS}/*.woff2)
 file(COPY ${fonts} DESTINATION ${OUT}/fonts)
