@@ -14,15 +14,16 @@ import sys
 def main():
     site, floor = sys.argv[1], sys.argv[2]
     shutil.rmtree(floor, ignore_errors=True)
-    shutil.copytree(site, floor, ignore=shutil.ignore_patterns('quotra.js', 'quotra-page.js', 'quotra-progress.js'))
+    shutil.copytree(site, floor, ignore=shutil.ignore_patterns('quotra-loading.js'))
     path = os.path.join(floor, 'index.html')
     with open(path) as f:
         page = f.read()
     page, scripts = re.subn(r'\s*<script [^>]*></script>', '', page)
     page, programs = re.subn(r'\s*<script type="application/octet-stream" id="quotraprogram">[^<]*</script>', '', page)
+    page, inline = re.subn(r'\s*<script>.*?</script>', '', page, flags=re.S)
     page = page.replace('<div id="desk" class="starting">', '<div id="desk">')
     page = page.replace('<div id="loading" class="panel">', '<div id="loading" class="panel" hidden>')
-    if scripts != 3 or programs != 1 or 'class="starting"' in page or '<div id="loading" class="panel" hidden>' not in page:
+    if scripts != 1 or programs != 1 or inline != 2 or 'class="starting"' in page or '<div id="loading" class="panel" hidden>' not in page:
         sys.exit('webfloor: the page is not as this script expects')
     with open(path, 'w') as f:
         f.write(page)

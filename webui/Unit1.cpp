@@ -4,16 +4,28 @@
 #include "interaction/mainevents.h"
 #include "webui/errorreport.h"
 
+#include <vector>
+
 namespace quotra {
 
 namespace {
 
 using dom::val;
 
+// The controls' elements, looked up once: the page keeps them while it lives.
 val elementof(Tcontrol control)
 {
-    const Tcontrolinfo *c = controlinfo(control);
-    return c ? dom::byid(c->name) : val::null();
+    static const std::vector<val> elements = [] {
+        std::vector<val> found;
+        for (const Tcontrolinfo &c : controls)
+            found.push_back(dom::byid(c.name));
+        return found;
+    }();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].control == control)
+            return elements[i];
+    }
+    return val::null();
 }
 
 bool has(const val &event, const char *flag)
@@ -81,9 +93,8 @@ char eightbit(const std::string &character)
 TForm1::TForm1() : actions_(std::make_unique<Tmainactions>(*this))
 {
     for (const Tcontrolinfo &c : controls) {
-        val e = dom::byid(c.name);
         if (c.kind == Tcontrolkind::inputfield)
-            e.set("maxLength", c.maxlength);
+            elementof(c.control).set("maxLength", c.maxlength);
     }
 }
 

@@ -100,7 +100,7 @@ void quotraevent(val event)
         program->Form1.mousedown(event);
     else if (type == "close")
         returnfromerrorreport();
-    else if (type == "resize" || type == "loadingdone" || type == "change")
+    else if (type == "resize" || type == "change")
         program->Form1.repaint();
     else if (type == "click" && target == "Form1close")
         end();
@@ -110,6 +110,30 @@ void quotraevent(val event)
         program->infoform.hide();
     else if (type == "click")
         program->Form1.click(event);
+}
+
+// A font of the page's that comes after the start: the status area is
+// drawn again in it.
+void fontcame(val)
+{
+    if (program && !program->ended)
+        program->Form1.repaint();
+}
+
+// The status area is drawn again as each font of the page's comes (or
+// fails), before the next frame: the font set's own "loadingdone" comes
+// only after the browser has drawn the page once with the font it had.
+void repaintasfontscome()
+{
+    val faces = val::global("Array").call<val>("from", dom::document()["fonts"]);
+    const int n = faces["length"].as<int>();
+    for (int i = 0; i < n; ++i) {
+        val face = faces[i];
+        if (face["status"].as<std::string>() == "loaded")
+            continue;
+        val repaint = val::module_property("quotrafontcame");
+        face["loaded"].call<void>("then", repaint, repaint);
+    }
 }
 
 void listentopage()
@@ -139,24 +163,18 @@ void listentopage()
     dom::listen(dom::byid("errorbox"), "close");
     dom::listen(dom::byid("errorok"), "click");
     // Zoom changes the device pixel ratio with a resize (the status area
-    // listens for a change of the ratio itself too); the fonts may come
-    // after the first picture.
+    // listens for a change of the ratio itself too).
     dom::listen(dom::window(), "resize");
-    dom::listen(document["fonts"], "loadingdone");
+    repaintasfontscome();
 }
 
 } // namespace
 
-} // namespace quotra
-
-EMSCRIPTEN_BINDINGS(quotra)
+// The program's start, which the page calls once the runtime is up: there
+// is no main(), since a main() that returns would end in exit(), which
+// unwinds by a thrown exception before the first frame for nothing.
+void quotrastart()
 {
-    emscripten::function("quotraevent", &quotra::quotraevent);
-}
-
-int main()
-{
-    using namespace quotra;
     program = std::make_unique<Tprogram>();
     program->Form1.oninfo = [] { program->infoform.show(); };
     // The return from the information window: the main window's activation,
@@ -174,5 +192,13 @@ int main()
     val::global("quotraPage").call<void>("shown");
     program->last = Twindow::main;
     program->Form1.activate();
-    return 0;
+}
+
+} // namespace quotra
+
+EMSCRIPTEN_BINDINGS(quotra)
+{
+    emscripten::function("quotrastart", &quotra::quotrastart);
+    emscripten::function("quotraevent", &quotra::quotraevent);
+    emscripten::function("quotrafontcame", &quotra::fontcame);
 }

@@ -1,6 +1,7 @@
 # Writes the site (cmake -P, from the site target): the page with the
-# program's WebAssembly inside it in Base64 and that text's length for the
-# progress bar, and every file the page loads.
+# program inside it (its WebAssembly in Base64 and that text's length for the
+# progress bar, its runtime and the page's start as scripts, their hashes in
+# the Content-Security-Policy), and every file the page loads.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/fonts)
 execute_process(COMMAND base64 -w 0 ${PROGRAM}/quotra.wasm OUTPUT_VARIABLE QUOTRA_PROGRAM RESULT_VARIABLE encoded)
@@ -8,10 +9,34 @@ if(NOT encoded EQUAL 0 OR QUOTRA_PROGRAM STREQUAL "")
   message(FATAL_ERROR "Could not write ${PROGRAM}/quotra.wasm in Base64 (base64, of coreutils)")
 endif()
 string(LENGTH "${QUOTRA_PROGRAM}" QUOTRA_PROGRAM_SIZE)
+
+# A script inside the page: its text, and the CSP's source for it (the
+# SHA-256 of the text, in Base64).
+function(quotra_inline_script file text hash)
+  file(READ ${file} code)
+  string(TOLOWER "${code}" lower)
+  if(lower MATCHES "</script" OR lower MATCHES "<!--")
+    message(FATAL_ERROR "${file} cannot go inside the page: it holds </script or <!--")
+  endif()
+  string(SHA256 digest "${code}")
+  string(TOUPPER ${digest} digest)
+  file(WRITE ${OUT}/digest.hex ${digest})
+  execute_process(COMMAND basenc --base16 -d INPUT_FILE ${OUT}/digest.hex COMMAND base64 -w 0
+                  OUTPUT_VARIABLE base64 RESULT_VARIABLE hashed)
+  file(REMOVE ${OUT}/digest.hex)
+  if(NOT hashed EQUAL 0 OR base64 STREQUAL "")
+    message(FATAL_ERROR "Could not hash ${file} for the page's policy (basenc and base64, of coreutils)")
+  endif()
+  set(${text} "${code}" PARENT_SCOPE)
+  set(${hash} "'sha256-${base64}'" PARENT_SCOPE)
+endfunction()
+quotra_inline_script(${PROGRAM}/quotra.js QUOTRA_RUNTIME runtimehash)
+quotra_inline_script(${SOURCE}/data/web/quotra-page.js QUOTRA_PAGE pagehash)
+set(QUOTRA_SCRIPT_HASHES "${runtimehash} ${pagehash}")
+
 configure_file(${SOURCE}/data/web/index.html ${OUT}/index.html @ONLY)
 configure_file(${SOURCE}/data/web/README.txt ${OUT}/README.txt @ONLY)
-file(COPY ${SOURCE}/data/web/quotra-page.js ${SOURCE}/data/web/quotra-progress.js ${SOURCE}/data/web/quotra-page.css
-          ${PROGRAM}/quotra.js DESTINATION ${OUT})
+file(COPY ${SOURCE}/data/web/quotra-loading.js ${SOURCE}/data/web/quotra-page.css DESTINATION ${OUT})
 file(COPY_FILE ${SOURCE}/LICENSE ${OUT}/LICENSE.txt)
 file(GLOB fonts ${FONTS}/*.woff2)
 file(COPY ${fonts} DESTINATION ${OUT}/fonts)

@@ -54,17 +54,20 @@
   function start() {
     setstage('Downloading Quotra: 100 %', 1);
     const module = new WebAssembly.Module(programbytes());
-    window.createQuotra({
+    // The runtime's object is this one, the program's functions added to it.
+    const program = {
       instantiateWasm(imports, done) {
         const instance = new WebAssembly.Instance(module, imports);
         memory = Object.values(instance.exports).find((e) => e instanceof WebAssembly.Memory) || null;
         done(instance, module);
         return instance.exports;
       },
+      onRuntimeInitialized: () => program.quotrastart(),
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: (text) => showproblem(`Quotra stopped (${text}). Reload the page to start it again.`),
-    });
+    };
+    window.createQuotra(program);
   }
 
   // The windows at their own size where they fit, else scaled down to the
@@ -93,10 +96,12 @@
     // checks: it grows and never shrinks.
     heapsize() { return memory ? memory.buffer.byteLength : 0; },
     // The windows are bound, and reset next: on screen at the next frame.
+    // Laid out here as they will be drawn, so that the reset's reads of
+    // their style and its focus find nothing left to do.
     shown() {
       loading.hidden = true;
-      fit();
       desk.classList.remove('starting');
+      fit();
       performance.mark('quotra-shown');
       requestAnimationFrame(() => requestAnimationFrame(() => performance.mark('quotra-first-frame')));
     },
