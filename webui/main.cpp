@@ -126,13 +126,12 @@ void fontcame(val)
 void repaintasfontscome()
 {
     val faces = val::global("Array").call<val>("from", dom::document()["fonts"]);
+    val repaint = val::module_property("quotrafontcame");
     const int n = faces["length"].as<int>();
     for (int i = 0; i < n; ++i) {
         val face = faces[i];
-        if (face["status"].as<std::string>() == "loaded")
-            continue;
-        val repaint = val::module_property("quotrafontcame");
-        face["loaded"].call<void>("then", repaint, repaint);
+        if (face["status"].as<std::string>() != "loaded")
+            face["loaded"].call<void>("then", repaint, repaint);
     }
 }
 
