@@ -1,12 +1,17 @@
 # Sourced by the Windows pass: a Wine prefix of its own on an X server of its
 # own, set up as the tests need it. startwine exports WINEPREFIX and DISPLAY;
-# stopwine ends this prefix's Wine processes and the X server.
+# holdwine keeps Wine's server and desktop up from one program to the next,
+# until releasewine; stopwine ends this prefix's Wine processes and the X
+# server.
 . "$(dirname "${BASH_SOURCE[0]}")/../system/lib.sh"
 
 startwine() {
   startxserver 1280x1024 || return 1
   wineprefixdir=$(mktemp -d)
-  export WINEPREFIX=$wineprefixdir/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # Wine's own messages off, but for a program that fails to load or start, or
+  # crashes: without those a test that ends at once says nothing at all.
+  export WINEPREFIX=$wineprefixdir/prefix WINEDEBUG=-all,err+module,err+process,err+seh \
+    WINEDLLOVERRIDES="mscoree,mshtml="
   wineboot -i >"$wineprefixdir/boot.log" 2>&1 || { echo "wineboot failed:" >&2; cat "$wineprefixdir/boot.log" >&2; return 1; }
   # Windows 10, as the program's manifest names; and a virtual desktop, which
   # stands in for a window manager (without one every activation waits about
@@ -34,7 +39,28 @@ noqtregistry() {
   return 1
 }
 
+# holdwine: one Windows program that waits, away from every test's output,
+# until releasewine. Debian's wineserver ends as soon as its last program has
+# (it runs with -p0), and the desktop closes a second after its last program;
+# a program started in that moment meets a server or desktop on its way out
+# and must wait for a new one. Held, every program meets the same ones.
+# wineserver -w waits for the server's end, so it waits for releasewine too.
+holdwine() {
+  mkfifo "$wineprefixdir/hold" || return 1
+  wine cmd /c pause <"$wineprefixdir/hold" >/dev/null 2>&1 &
+  wineholder=$!
+  exec 9>"$wineprefixdir/hold"
+}
+
+releasewine() {
+  [ -n "${wineholder:-}" ] || return 0
+  exec 9>&-
+  wait "$wineholder" 2>/dev/null
+  wineholder=
+}
+
 stopwine() {
+  releasewine
   [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
   [ -n "${wineprefixdir:-}" ] && rm -rf "$wineprefixdir"
   wineprefixdir=

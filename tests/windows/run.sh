@@ -26,9 +26,12 @@ unzip -q "$build/quotra-$version-windows-x64.zip" -d "$unpacked" || { echo "FAIL
 status=0
 bash "$here/check-hardening.sh" "$build/cross/desktop/quotra.exe" || status=1
 startwine || exit 1
+holdwine || exit 1
 bash "$here/check-wineenv.sh" || status=1
 (cd "$build/cross" && ctest --output-on-failure --timeout 240) || status=1
 bash "$here/check-program.sh" "$unpacked/quotra-$version-windows-x64/quotra.exe" "$version" || status=1
+# The installer's checks wait for every Windows program to end.
+releasewine
 bash "$here/check-installer.sh" "$build/quotra-$version-setup.exe" "$version" || status=1
 bash "$here/check-cachelock.sh" || status=1
 exit "$status"
