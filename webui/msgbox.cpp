@@ -24,16 +24,23 @@ Tmsgbox::Tmsgbox() : canvas_(dom::byid("msgbox")), context_(canvas_.call<dom::va
 
 void Tmsgbox::fittoscreen()
 {
+    // The screen's pixels to one of the area's CSS pixels: the device pixel
+    // ratio, times the page's scale where it shows the windows scaled down
+    // (a phone, a narrow or zoomed window).
     const double ratio = dom::window()["devicePixelRatio"].as<double>();
+    const double pixels = ratio * dom::val::global("quotraPage").call<double>("scale");
+    if (pixels != pixels_) {
+        pixels_ = pixels;
+        canvas_.set("width", static_cast<int>(std::lround(width() * pixels)));
+        canvas_.set("height", static_cast<int>(std::lround(height() * pixels)));
+        context_.call<void>("setTransform", pixels, 0, 0, pixels, 0, 0);
+    }
     if (ratio == ratio_)
         return;
     ratio_ = ratio;
-    canvas_.set("width", static_cast<int>(std::lround(width() * ratio)));
-    canvas_.set("height", static_cast<int>(std::lround(height() * ratio)));
-    context_.call<void>("setTransform", ratio, 0, 0, ratio, 0, 0);
     // A move to a screen of another scale, or browser zoom, changes the ratio
     // with or without a resize: the query of this ratio tells (once) when it
-    // no longer holds.
+    // no longer holds. A new scale of the page comes with a resize.
     // The query is kept: a browser may forget one nobody holds, listeners and all.
     dom::val once = dom::val::object();
     once.set("once", true);

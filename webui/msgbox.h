@@ -7,7 +7,8 @@ namespace quotra {
 
 // The status area: the page's <canvas id="msgbox">, 297 x 57 CSS pixels, its
 // picture kept at the screen's own pixels (the device pixel ratio, which
-// browser zoom changes too) so that the text stays crisp.
+// browser zoom changes too, and the page's scale of the windows) so that the
+// text stays crisp.
 class Tmsgbox : public Tcanvas {
 public:
     Tmsgbox();
@@ -18,15 +19,17 @@ public:
     void setfontcolour(Tcolour colour) override;
     void textout(int x, int y, std::string_view text) override;
 
-    // Sizes the picture for the current device pixel ratio, when that changed
-    // since the last call (which empties it: the area is drawn again after).
+    // Sizes the picture for the current device pixel ratio and scale, when
+    // they changed since the last call (which empties it: the area is drawn
+    // again after).
     void fittoscreen();
 
 private:
     dom::val canvas_;
     dom::val context_;
     dom::val query_ = dom::val::null(); // whether the device pixel ratio is still ratio_
-    double ratio_ = 0;
+    double ratio_ = 0;  // the device pixel ratio the query watches
+    double pixels_ = 0; // the screen's pixels to a CSS pixel the picture is for
 };
 
 } // namespace quotra

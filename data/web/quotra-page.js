@@ -74,14 +74,14 @@
   // page's width (from 320 CSS pixels on); never up. In the middle of the
   // page, at whole pixels: a window half a pixel off would blur its text.
   // Measured once they are laid out, which their first frame needs anyway.
-  let deskwidth = 0, deskheight = 0;
+  let deskwidth = 0, deskheight = 0, scale = 1;
   function fit() {
     if (!deskwidth) {
       deskwidth = desk.offsetWidth;
       deskheight = desk.offsetHeight;
     }
     const page = document.documentElement;
-    const scale = Math.min(1, (page.clientWidth - 8) / deskwidth);
+    scale = Math.min(1, (page.clientWidth - 8) / deskwidth);
     const width = Math.floor(deskwidth * scale), height = Math.floor(deskheight * scale);
     desk.style.transform = scale < 1 ? `scale(${scale})` : '';
     room.style.width = `${width}px`;
@@ -95,6 +95,10 @@
     // The size of the program's heap in bytes, for the test pass's memory
     // checks: it grows and never shrinks.
     heapsize() { return memory ? memory.buffer.byteLength : 0; },
+    // How much the windows are scaled down (1 where they fit): the status
+    // area draws its picture for the screen pixels it then covers. Set by
+    // the page's own resize listener, which runs before the program's.
+    scale() { return scale; },
     // The windows are bound, and reset next: on screen at the next frame.
     // Laid out here as they will be drawn, so that the reset's reads of
     // their style and its focus find nothing left to do.

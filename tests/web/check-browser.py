@@ -436,9 +436,24 @@ def browserside(s):
     check('Trusted Types refuse HTML written by script', refused == 'TypeError', repr(refused))
 
 
+def msgboxpixels(s):
+    """The status area's picture, in pixels across, and the screen's pixels
+    it covers (its CSS width, scaled down with the windows or not, times the
+    device pixel ratio)."""
+    return s.js("(() => { const c = document.getElementById('msgbox'); "
+                "return [c.width, Math.round(c.getBoundingClientRect().width * devicePixelRatio)]; })()")
+
+
+def crisp(s):
+    """Whether the status area's picture is at the screen's pixels (within
+    one, the rounding), waiting for a redraw."""
+    return s.waituntil(lambda: (lambda p: abs(p[0] - p[1]) <= 1)(msgboxpixels(s)))
+
+
 def scales(url, driver):
-    """A change of screen scale while running (or browser zoom, which the
-    page sees as the same): crisp, and the windows keep their size."""
+    """A change of screen scale while running, and browser zoom: crisp, and
+    whole. Zoom is what the page sees of it: fewer CSS pixels across at a
+    higher device pixel ratio."""
     with driver() as b:
         s = Tsession(b, url, None, False)
         s.start()
@@ -452,6 +467,16 @@ def scales(url, driver):
                   canvas == round(297 * ratio), repr(s.js("document.getElementById('msgbox').width")))
             x, y, w, h = s.rect('Form1')
             check(f'and the window keeps its size in CSS pixels', (w, h) == (555, 416), f'{w} x {h}')
+        # A window 1000 pixels wide zoomed: at 200 % it is 500 CSS pixels
+        # wide, narrower than the windows, which are scaled down to it.
+        for zoom in (1.25, 1.5, 2):
+            width = round(1000 / zoom)
+            b.setscreen(width, round(768 / zoom), zoom)
+            edge = lambda: max(s.rect(e)[0] + s.rect(e)[2] for e in ('infobtn', 'gobtn', 'upbtn'))
+            s.waituntil(lambda: edge() <= width)
+            check(f'zoomed to {zoom * 100:g} % ({width} CSS pixels across): every button within the page',
+                  edge() <= width, f'right edge {edge():g}')
+            check(f'and the status area is drawn at the screen\'s pixels', crisp(s), repr(msgboxpixels(s)))
 
 
 # Phones and tablets: a page's size in CSS pixels and its pixel ratio.
@@ -471,6 +496,8 @@ def devices(url, driver):
             right = max(s.rect(e)[0] + s.rect(e)[2] for e in ('infobtn', 'gobtn', 'upbtn'))
             check(f'{name} ({width} x {height}): every button within the page\'s width', right <= width,
                   f'right edge {right:g}')
+            check(f'{name}: the status area, scaled down with the windows, is drawn at the screen\'s pixels',
+                  crisp(s), repr(msgboxpixels(s)))
             b.tap(*s.centre('Bedit'))
             check(f'{name}: a tap on B puts the keyboard there', s.waituntil(lambda: s.focused() == 'Bedit'),
                   s.focused())
@@ -502,6 +529,7 @@ def narrowwindow(url, driver):
         right = max(s.rect(e)[0] + s.rect(e)[2] for e in ('infobtn', 'gobtn', 'upbtn'))
         check(f'a window {width} pixels wide: the windows scaled down, every button within it',
               width < 558 and right <= width, f'right edge {right:g}')
+        check('and the status area is drawn at the screen\'s pixels', crisp(s), repr(msgboxpixels(s)))
         s.click('Bedit')
         b.type('3x4')
         check('and the fields take what is typed through the filter', s.waituntil(lambda: s.value('Bedit') == '34'),
