@@ -19,13 +19,15 @@ export XDG_RUNTIME_DIR=$work HOME=$work QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QP
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
 sleep 1
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null
-orca --replace --debug-file="$log" >/dev/null 2>&1 & orca=$!
+/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca-linebuffered.py" --replace --debug-file="$log" >/dev/null 2>&1 & orca=$!
 for _ in $(seq 100); do grep -q "Screen reader on" "$log" 2>/dev/null && break; sleep 0.1; done
 "$binary" >/dev/null 2>&1 & program=$!
 [ -n "$(findwindow "$program" Quotra)" ] || { echo "FAILED: the main window did not appear"; exit 1; }
 sleep 1.5
-# Orca writes its log in its own time, so the whole drive runs first, paced for
-# Orca to keep up, and the log is read once Orca has ended.
+# The drive goes at Orca's pace: each step waits (up to twenty seconds) until
+# Orca has said what the step should make it say, since a busy Orca that is
+# behind reads a status only when it gets to it, and one that the next step
+# has already replaced is never said.
 act() { # act ACTION...: xdotool key names, or "type TEXT"
   while [ $# -gt 0 ]; do
     case $1 in
@@ -36,21 +38,34 @@ act() { # act ACTION...: xdotool key names, or "type TEXT"
   done
   sleep 0.9
 }
-act alt+s                                   # "A is missing"
-act type 5 Return alt+s                     # "B is missing"
-act type 3 Return alt+s                     # "C is missing"
-act type 7 Return Return                    # Enter walks on to solve, Enter solves: x 2, y -1
-act alt+n                                   # next: x 5, y -6
-act alt+p                                   # previous
-act alt+r                                   # "supply integers A, B and C"
-act type 0 Return type 3 Return type 7 alt+s
-act alt+r type 4 Return type 6 Return type 7 alt+s
-act alt+r type 4 Return type 6 Return type 8 alt+s
-act alt+r type 188545019 Return type 35520873 Return type 434919 alt+s
-act alt+r type - Return type 3 Return type 7 alt+s   # an error box
+spoken() { sed -n "s/.*SPEECH OUTPUT: '\\(.*\\)' \\?{.*/\\1/p" "$log"; }
+saidmore() { [ "$(spoken | grep -cF -- "$1")" -gt "$2" ]; } # saidmore MESSAGE COUNT
+step() { # step MESSAGE ACTION...: the actions, then MESSAGE said once more
+  local message=$1 before
+  shift
+  before=$(spoken | grep -cF -- "$message")
+  act "$@"
+  waituntil 20 saidmore "$message" "$before"
+}
+step "A is missing" alt+s
+step "B is missing" type 5 Return alt+s
+step "C is missing" type 3 Return alt+s
+step "solution found, x 2, y -1" type 7 Return Return   # Enter walks on to solve, Enter solves
+step "solution found, x 5, y -6" alt+n
+step "solution found, x 2, y -1" alt+p
+step "supply integers A, B and C" alt+r
+step "A and B must be unequal to 0" type 0 Return type 3 Return type 7 alt+s
+step "supply integers A, B and C" alt+r
+step "no solution for this numbers" type 4 Return type 6 Return type 7 alt+s
+step "supply integers A, B and C" alt+r
+step "A, B, C reduced" type 4 Return type 6 Return type 8 alt+s
+step "supply integers A, B and C" alt+r
+step "numbers are too big" type 188545019 Return type 35520873 Return type 434919 alt+s
+step "supply integers A, B and C" alt+r
+step "is not a valid integer value" type - Return type 3 Return type 7 alt+s   # an error box
 act Return                                  # answered
-act alt+i                                   # help
-act Escape                                  # and back: the focus lands in A
+step "help text" alt+i                      # help
+step "supply integers A, B and C" Escape    # and back, reset: the focus lands in A
 # Orca may still be working through what it heard: wait until its log has
 # stopped growing for two seconds (half a minute at most).
 last=-1 still=0
@@ -62,7 +77,6 @@ for _ in $(seq 60); do
 done
 kill "$program" "$orca" 2>/dev/null; wait "$orca" 2>/dev/null; program= orca=
 
-spoken() { sed -n "s/.*SPEECH OUTPUT: '\\(.*\\)' \\?{.*/\\1/p" "$log"; }
 said=$(spoken)
 for message in "A is missing" "B is missing" "C is missing" "solution found, x 2, y -1" "solution found, x 5, y -6" \
                "supply integers A, B and C" "A and B must be unequal to 0" "no solution for this numbers" \
