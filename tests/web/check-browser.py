@@ -436,6 +436,11 @@ def browserside(s):
     check('Trusted Types refuse HTML written by script', refused == 'TypeError', repr(refused))
 
 
+def rightedge(s):
+    """The right edge of the window's rightmost buttons, in CSS pixels."""
+    return max(s.rect(e)[0] + s.rect(e)[2] for e in ('infobtn', 'gobtn', 'upbtn'))
+
+
 def msgboxpixels(s):
     """The status area's picture, in pixels across, and the screen's pixels
     it covers (its CSS width, scaled down with the windows or not, times the
@@ -472,10 +477,9 @@ def scales(url, driver):
         for zoom in (1.25, 1.5, 2):
             width = round(1000 / zoom)
             b.setscreen(width, round(768 / zoom), zoom)
-            edge = lambda: max(s.rect(e)[0] + s.rect(e)[2] for e in ('infobtn', 'gobtn', 'upbtn'))
-            s.waituntil(lambda: edge() <= width)
+            s.waituntil(lambda: rightedge(s) <= width)
             check(f'zoomed to {zoom * 100:g} % ({width} CSS pixels across): every button within the page',
-                  edge() <= width, f'right edge {edge():g}')
+                  rightedge(s) <= width, f'right edge {rightedge(s):g}')
             check(f'and the status area is drawn at the screen\'s pixels', crisp(s), repr(msgboxpixels(s)))
 
 
@@ -493,7 +497,7 @@ def devices(url, driver):
             b.setscreen(width, height, ratio, mobile=True)
             s = Tsession(b, url, None, False)
             s.start()
-            right = max(s.rect(e)[0] + s.rect(e)[2] for e in ('infobtn', 'gobtn', 'upbtn'))
+            right = rightedge(s)
             check(f'{name} ({width} x {height}): every button within the page\'s width', right <= width,
                   f'right edge {right:g}')
             check(f'{name}: the status area, scaled down with the windows, is drawn at the screen\'s pixels',
@@ -526,7 +530,7 @@ def narrowwindow(url, driver):
         s = Tsession(b, url, None, False)
         s.start()
         width = s.js('document.documentElement.clientWidth')
-        right = max(s.rect(e)[0] + s.rect(e)[2] for e in ('infobtn', 'gobtn', 'upbtn'))
+        right = rightedge(s)
         check(f'a window {width} pixels wide: the windows scaled down, every button within it',
               width < 558 and right <= width, f'right edge {right:g}')
         check('and the status area is drawn at the screen\'s pixels', crisp(s), repr(msgboxpixels(s)))
