@@ -4,10 +4,7 @@
 
 namespace quotra {
 
-Tinfoform::Tinfoform() : window_(dom::byid("infoform"))
-{
-    dom::byid("Memo1").set("value", infotext(QUOTRA_RELEASE, "the page's own elements"));
-}
+Tinfoform::Tinfoform() : window_(dom::byid("infoform")) {}
 
 bool Tinfoform::visible() const
 {
@@ -23,6 +20,9 @@ void Tinfoform::show()
     dom::byid("Form1").set("inert", true);
     window_.set("hidden", false);
     dom::val memo = dom::byid("Memo1");
+    // Written as the window first shows, not before the page's first frame.
+    if (memo["value"].as<std::string>().empty())
+        memo.set("value", infotext(QUOTRA_RELEASE, "the page's own elements"));
     memo.call<void>("focus");
     memo.call<void>("setSelectionRange", 0, 0);
     memo.set("scrollTop", 0);

@@ -112,27 +112,12 @@ void quotraevent(val event)
         program->Form1.click(event);
 }
 
-// A font of the page's that comes after the start: the status area is
-// drawn again in it.
+// A font of the page's that comes after the start (the page tells): the
+// status area is drawn again in it.
 void fontcame(val)
 {
     if (program && !program->ended)
         program->Form1.repaint();
-}
-
-// The status area is drawn again as each font of the page's comes (or
-// fails), before the next frame: the font set's own "loadingdone" comes
-// only after the browser has drawn the page once with the font it had.
-void repaintasfontscome()
-{
-    val faces = val::global("Array").call<val>("from", dom::document()["fonts"]);
-    val repaint = val::module_property("quotrafontcame");
-    const int n = faces["length"].as<int>();
-    for (int i = 0; i < n; ++i) {
-        val face = faces[i];
-        if (face["status"].as<std::string>() != "loaded")
-            face["loaded"].call<void>("then", repaint, repaint);
-    }
 }
 
 void listentopage()
@@ -164,7 +149,6 @@ void listentopage()
     // Zoom changes the device pixel ratio with a resize (the status area
     // listens for a change of the ratio itself too).
     dom::listen(dom::window(), "resize");
-    repaintasfontscome();
 }
 
 } // namespace

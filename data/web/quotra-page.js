@@ -1,9 +1,11 @@
+//# allFunctionsCalledOnLoad
 // Quotra's page: starts the program that came inside it, says so plainly
 // when the browser cannot run it, and keeps the windows whole on any
 // screen: scaled down as a whole where the page is narrower than they are.
 // The program (webui/) binds itself to the page's elements and calls
 // quotraPage.shown() and .ended(). Nothing is stored and nothing is asked of
-// any other site.
+// any other site. Every function here runs as the page starts: the hint on
+// the first line has Chromium compile them with the script.
 'use strict';
 
 (function () {
@@ -48,6 +50,17 @@
     return bytes;
   }
 
+  // The status area is drawn again as each of the page's fonts that is still
+  // to come arrives (or fails), before the next frame: the font set's own
+  // "loadingdone" comes only after the browser has drawn the page once with
+  // the font it had.
+  function watchfonts(fontcame) {
+    document.fonts.forEach((face) => {
+      if (face.status !== 'loaded')
+        face.loaded.then(fontcame, fontcame);
+    });
+  }
+
   // All of it at once, before the page's first frame: compiled (a few
   // dozen kilobytes take a millisecond or two), started, and the windows
   // bound and reset.
@@ -62,7 +75,10 @@
         done(instance, module);
         return instance.exports;
       },
-      onRuntimeInitialized: () => program.quotrastart(),
+      onRuntimeInitialized: () => {
+        program.quotrastart();
+        watchfonts(program.quotrafontcame);
+      },
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: (text) => showproblem(`Quotra stopped (${text}). Reload the page to start it again.`),
