@@ -483,6 +483,56 @@ def scales(url, driver):
             check(f'and the status area is drawn at the screen\'s pixels', crisp(s), repr(msgboxpixels(s)))
 
 
+def zoomkeys(url, driver):
+    """Browser zoom by the user's own keys: Ctrl+plus on the pass's X server
+    into the browser's window, step by step until the page is half as wide
+    (200 %), then Ctrl+0 back to 100 %. At each step the windows are whole,
+    and where the engine tells the page its new pixel ratio (Chromium and
+    Firefox do; WebKit keeps it, and the status area's picture is stretched
+    with the page), the status area is drawn at the screen's pixels."""
+    if not os.environ.get('DISPLAY'):
+        check('zoom by keys has an X server for its window', False, 'DISPLAY is not set')
+        return
+    with driver(width=1100, height=800, headless=False) as b:
+        s = Tsession(b, url, None, False)
+        s.start()
+        found = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', 'Quotra'],
+                               capture_output=True, text=True, timeout=30).stdout.split()
+        check('the browser\'s window is on the X server', bool(found))
+        if not found:
+            return
+
+        def key(name, done):
+            # Real key presses (XTEST) into the window with the keyboard's focus.
+            subprocess.run(['xdotool', 'windowfocus', '--sync', found[-1]], check=True, timeout=30)
+            subprocess.run(['xdotool', 'key', name], check=True, timeout=30)
+            return s.waituntil(done)
+
+        full, ratio = s.js('innerWidth'), s.js('devicePixelRatio')
+        zoom = 1
+        while zoom < 1.99:
+            before = zoom
+
+            def zoomed():
+                nonlocal zoom
+                told = s.js('devicePixelRatio') / ratio
+                zoom = told if told != 1 else full / s.js('innerWidth')
+                return zoom > before + 0.05
+
+            if not key('ctrl+plus', zoomed):
+                check('Ctrl+plus zooms in', False, f'still at {zoom * 100:.0f} %')
+                return
+            width = s.js('innerWidth')
+            check(f'Ctrl+plus zooms in to {zoom * 100:.0f} %: every button within the page '
+                  f'({width} CSS pixels across)', s.waituntil(lambda: rightedge(s) <= width),
+                  f'right edge {rightedge(s):g}')
+            if s.js('devicePixelRatio') != ratio:
+                check('and the status area is drawn at the screen\'s pixels', crisp(s), repr(msgboxpixels(s)))
+        check('Ctrl+0 goes back to 100 %', key('ctrl+0', lambda: s.js('innerWidth') == full),
+              f'{s.js("innerWidth")} CSS pixels across')
+        check('and the status area is drawn at the screen\'s pixels', crisp(s), repr(msgboxpixels(s)))
+
+
 # Phones and tablets: a page's size in CSS pixels and its pixel ratio.
 DEVICES = (('phone', 390, 844, 3), ('tablet', 768, 1024, 2), ('narrow phone', 320, 640, 2))
 
@@ -624,9 +674,9 @@ DRIVERS = {'chromium': Tbrowser, 'firefox': Tfirefox, 'webkit': Twebkit}
 # What each engine's driver can show beyond the scenarios. WebKit's has no
 # other pixel ratio, no phone or touch, and WebKit no forced colours on Linux.
 PARTS = {
-    'chromium': (scales, devices, forcedcolours, progress, limits),
-    'firefox': (scales, devices, forcedcolours),
-    'webkit': (narrowwindow,),
+    'chromium': (scales, zoomkeys, devices, forcedcolours, progress, limits),
+    'firefox': (scales, zoomkeys, devices, forcedcolours),
+    'webkit': (narrowwindow, zoomkeys),
 }
 
 

@@ -44,7 +44,7 @@ ALT, CTRL, SHIFT = 1, 2, 8
 
 
 class Tbrowser:
-    def __init__(self, width=1024, height=768, extra=(), profile=None):
+    def __init__(self, width=1024, height=768, extra=(), profile=None, headless=True):
         chromium = os.environ.get('QUOTRA_CHROMIUM') or shutil.which('chromium')
         if not chromium:
             raise Tdevtoolserror('no chromium on PATH (Debian package chromium), and QUOTRA_CHROMIUM is not set')
@@ -54,7 +54,7 @@ class Tbrowser:
             # The port file of the last run would be read before this run writes its own.
             with contextlib.suppress(FileNotFoundError):
                 os.remove(os.path.join(self.profile, 'DevToolsActivePort'))
-        args = [chromium, '--headless=new', '--no-first-run', '--no-default-browser-check',
+        args = [chromium, *(['--headless=new'] if headless else []), '--no-first-run', '--no-default-browser-check',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--disable-quic', '--disable-default-apps', '--disable-extensions', '--disable-gpu',
                 # WebGL without a GPU: SwiftShader, Chromium's software renderer.
@@ -66,8 +66,9 @@ class Tbrowser:
         self.log = open(os.path.join(self.profile, 'chromium.log'), 'w')
         # Headless, it needs no display; given one that is gone (an X server
         # an earlier test stopped), its GPU process never answers and WebGL
-        # never comes.
-        env = {k: v for k, v in os.environ.items() if k not in ('DISPLAY', 'WAYLAND_DISPLAY')}
+        # never comes. A browser window goes on the X server of DISPLAY.
+        dropped = ('DISPLAY', 'WAYLAND_DISPLAY') if headless else ('WAYLAND_DISPLAY',)
+        env = {k: v for k, v in os.environ.items() if k not in dropped}
         self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log, env=env)
         self.events = []
         self.next_id = 0

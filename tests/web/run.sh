@@ -11,7 +11,7 @@ site=${1:-$root/build-web/site}
 # The browsers and WebKit's driver, an X server, and Debian's Python modules
 # for the protocols and the pictures (the scripts run Debian's own python3,
 # whatever is first on PATH).
-bash "$root/scripts/setup.sh" --build-only chromium firefox-esr webkit2gtk-driver xvfb xauth python3 \
+bash "$root/scripts/setup.sh" --build-only chromium firefox-esr webkit2gtk-driver xvfb xauth xdotool python3 \
   python3-websocket python3-pil || exit 1
 [ -f "$site/index.html" ] || { echo "web: no site in $site; run scripts/build-web.sh first" >&2; exit 1; }
 keep=$root/build-web/pictures-shown

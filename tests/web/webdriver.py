@@ -95,7 +95,9 @@ class Tdriven:
 class Twebkit(Tdriven):
     name = 'WebKit'
 
-    def __init__(self, width=1024, height=768):
+    # MiniBrowser is always a window on the X server (headless is for the
+    # other engines' sake).
+    def __init__(self, width=1024, height=768, headless=True):
         browser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
         if not shutil.which('WebKitWebDriver') or not os.path.exists(browser):
             raise Tdevtoolserror('no WebKitWebDriver and MiniBrowser (Debian packages webkit2gtk-driver, '
@@ -179,7 +181,7 @@ class Twebkit(Tdriven):
 class Tfirefox(Tdriven):
     name = 'Firefox'
 
-    def __init__(self, width=1024, height=768, prefs=()):
+    def __init__(self, width=1024, height=768, prefs=(), headless=True):
         firefox = shutil.which('firefox-esr') or shutil.which('firefox')
         if not firefox:
             raise Tdevtoolserror('no firefox-esr on PATH (Debian package firefox-esr)')
@@ -198,8 +200,11 @@ class Tfirefox(Tdriven):
                 f.write(f'user_pref("{pref}", {value});\n')
         self.port = freeport()
         self.log = open(os.path.join(self.profile, 'firefox.log'), 'w')
-        env = {k: v for k, v in os.environ.items() if k not in ('DISPLAY', 'WAYLAND_DISPLAY')}
-        self.process = subprocess.Popen([firefox, '--headless', '--no-remote', '--profile', self.profile,
+        # A window, not headless, goes on the X server of DISPLAY.
+        dropped = ('DISPLAY', 'WAYLAND_DISPLAY') if headless else ('WAYLAND_DISPLAY',)
+        env = {k: v for k, v in os.environ.items() if k not in dropped}
+        self.process = subprocess.Popen([firefox, *(['--headless'] if headless else []), '--no-remote',
+                                         '--profile', self.profile,
                                          f'--remote-debugging-port={self.port}', f'--width={width}',
                                          f'--height={height}', 'about:blank'],
                                         stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log, env=env)
