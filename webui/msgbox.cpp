@@ -26,9 +26,11 @@ void Tmsgbox::fittoscreen()
 {
     // The screen's pixels to one of the area's CSS pixels: the device pixel
     // ratio, times the page's scale where it shows the windows scaled down
-    // (a phone, a narrow or zoomed window).
+    // (a phone, a narrow or zoomed window), times any zoom the ratio leaves
+    // out (WebKit's).
     const double ratio = dom::window()["devicePixelRatio"].as<double>();
-    const double pixels = ratio * dom::val::global("quotraPage").call<double>("scale");
+    const dom::val page = dom::val::global("quotraPage");
+    const double pixels = ratio * page.call<double>("scale") * page.call<double>("unseenzoom");
     if (pixels != pixels_) {
         pixels_ = pixels;
         canvas_.set("width", static_cast<int>(std::lround(width() * pixels)));

@@ -91,6 +91,8 @@
   // page, at whole pixels: a window half a pixel off would blur its text.
   // Measured once they are laid out, which their first frame needs anyway.
   let deskwidth = 0, deskheight = 0, scale = 1;
+  const zoomcounted = typeof ResizeObserverEntry === 'function' &&
+    'devicePixelContentBoxSize' in ResizeObserverEntry.prototype;
   function fit() {
     if (!deskwidth) {
       deskwidth = desk.offsetWidth;
@@ -115,6 +117,16 @@
     // area draws its picture for the screen pixels it then covers. Set by
     // the page's own resize listener, which runs before the program's.
     scale() { return scale; },
+    // How much the browser zooms the page without counting it in the device
+    // pixel ratio, as WebKit (Safari's engine) does: its window's width over
+    // the page's, at least 1. Chromium and Firefox count zoom in the ratio;
+    // they alone measure a canvas in the screen's pixels, which tells them
+    // apart, and for them it is 1.
+    unseenzoom() {
+      if (zoomcounted)
+        return 1;
+      return window.innerWidth > 0 ? Math.max(1, window.outerWidth / window.innerWidth) : 1;
+    },
     // The windows are bound, and reset next: on screen at the next frame.
     // Laid out here as they will be drawn, so that the reset's reads of
     // their style and its focus find nothing left to do.

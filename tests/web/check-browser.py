@@ -485,11 +485,12 @@ def scales(url, driver):
 
 def zoomkeys(url, driver):
     """Browser zoom by the user's own keys: Ctrl+plus on the pass's X server
-    into the browser's window, step by step until the page is half as wide
-    (200 %), then Ctrl+0 back to 100 %. At each step the windows are whole,
-    and where the engine tells the page its new pixel ratio (Chromium and
-    Firefox do; WebKit keeps it, and the status area's picture is stretched
-    with the page), the status area is drawn at the screen's pixels."""
+    into the browser's window, step by step to 200 %, then Ctrl+0 back to
+    100 %. At each step the windows are whole and the status area's picture
+    is at the screen pixels it covers: its CSS width times the screen's
+    pixels to a CSS pixel, the window's width on the X server over the
+    page's width in CSS pixels (WebKit, unlike Chromium and Firefox, leaves
+    zoom out of the device pixel ratio it tells the page)."""
     if not os.environ.get('DISPLAY'):
         check('zoom by keys has an X server for its window', False, 'DISPLAY is not set')
         return
@@ -501,6 +502,9 @@ def zoomkeys(url, driver):
         check('the browser\'s window is on the X server', bool(found))
         if not found:
             return
+        geometry = subprocess.run(['xdotool', 'getwindowgeometry', '--shell', found[-1]],
+                                  capture_output=True, text=True, timeout=30).stdout
+        screenwidth = int(dict(line.split('=', 1) for line in geometry.split())['WIDTH'])
 
         def key(name, done):
             # Real key presses (XTEST) into the window with the keyboard's focus.
@@ -508,15 +512,22 @@ def zoomkeys(url, driver):
             subprocess.run(['xdotool', 'key', name], check=True, timeout=30)
             return s.waituntil(done)
 
-        full, ratio = s.js('innerWidth'), s.js('devicePixelRatio')
+        def pictureandcover():
+            picture, width = s.js("(() => { const c = document.getElementById('msgbox'); "
+                                  "return [c.width, c.getBoundingClientRect().width]; })()")
+            return picture, width * screenwidth / s.js('innerWidth')
+
+        def sharp():
+            return s.waituntil(lambda: (lambda p, c: abs(p - c) <= max(1.5, c / 200))(*pictureandcover()))
+
+        full = s.js('innerWidth')
         zoom = 1
         while zoom < 1.99:
             before = zoom
 
             def zoomed():
                 nonlocal zoom
-                told = s.js('devicePixelRatio') / ratio
-                zoom = told if told != 1 else full / s.js('innerWidth')
+                zoom = full / s.js('innerWidth')
                 return zoom > before + 0.05
 
             if not key('ctrl+plus', zoomed):
@@ -526,11 +537,12 @@ def zoomkeys(url, driver):
             check(f'Ctrl+plus zooms in to {zoom * 100:.0f} %: every button within the page '
                   f'({width} CSS pixels across)', s.waituntil(lambda: rightedge(s) <= width),
                   f'right edge {rightedge(s):g}')
-            if s.js('devicePixelRatio') != ratio:
-                check('and the status area is drawn at the screen\'s pixels', crisp(s), repr(msgboxpixels(s)))
+            check('and the status area is drawn at the screen\'s pixels', sharp(),
+                  'picture %d pixels across, covering %.1f' % pictureandcover())
         check('Ctrl+0 goes back to 100 %', key('ctrl+0', lambda: s.js('innerWidth') == full),
               f'{s.js("innerWidth")} CSS pixels across')
-        check('and the status area is drawn at the screen\'s pixels', crisp(s), repr(msgboxpixels(s)))
+        check('and the status area is drawn at the screen\'s pixels', sharp(),
+              'picture %d pixels across, covering %.1f' % pictureandcover())
 
 
 # Phones and tablets: a page's size in CSS pixels and its pixel ratio.
