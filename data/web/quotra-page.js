@@ -4,8 +4,8 @@
 // screen: scaled down as a whole where the page is narrower than they are.
 // The program (webui/) binds itself to the page's elements and calls
 // quotraPage.shown() and .ended(). Nothing is stored and nothing is asked of
-// any other site. Every function here runs as the page starts: the hint on
-// the first line has Chromium compile them with the script.
+// any other site. Most functions here run as the page starts: the hint on
+// the first line has Chromium compile them all with the script.
 'use strict';
 
 (function () {
