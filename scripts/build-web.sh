@@ -6,7 +6,8 @@
 #   - build-web/quotra-<version>-web.tar.gz: the same folder to unpack on any
 #     static web host.
 # Both are written by the build itself (webui/CMakeLists.txt, webui/site.cmake).
-# The favicon is drawn by the desktop's icon tool, built for this machine.
+# The favicon is drawn by the desktop's icon tool, and the windows' markup and
+# style written by the page tool, both built for this machine.
 # Installs what it needs (through sudo when not root).
 #   bash scripts/build-web.sh
 set -euo pipefail
@@ -26,11 +27,15 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 mkdir -p "$build/icons"
 bash "$root/scripts/makeicons.sh" "$build" "$build/icons" || fail "no favicon"
+# The page tool, in the same build for this machine: it writes the windows'
+# markup and style from the design.
+cmake --build "$build/host" --target makepage >/dev/null || fail "building the page tool (tools/makepage) failed"
 
 # The preset "web" of CMakePresets.json; another build folder,
 # QUOTRA_WEB_BUILD_DIR, moves its paths with it.
 wasm=$build/wasm
 cmake --preset web -B "$wasm" -DQUOTRA_FAVICON="$build/icons/32x32/apps/org.quotra.Quotra.png" \
+  -DQUOTRA_MAKEPAGE="$build/host/tools/makepage" \
   >"$build/configure.log" 2>&1 || fail "configuring the web build failed; see $build/configure.log"
 cmake --build "$wasm" >"$build/build.log" 2>&1 || fail "the web build failed; see $build/build.log"
 grep -q -i warning "$build/build.log" && fail "the web build warned; see $build/build.log"
@@ -38,4 +43,6 @@ grep -q -i warning "$build/build.log" && fail "the web build warned; see $build/
 rm -rf "$build/site" "$build"/quotra-*-web.tar.gz
 cp -r "$wasm/site" "$build/site"
 cp "$wasm"/quotra-*-web.tar.gz "$build/"
+# The parts' rectangles, for the web pass's checks.
+cp "$wasm/webui/page/design.json" "$build/design.json"
 say "wrote $build/site and $(ls "$build"/quotra-*-web.tar.gz)"

@@ -3,6 +3,7 @@
 #include "interaction/mainevents.h"
 
 #include "ui/arrowpicture.h"
+#include "ui/designparts.h"
 #include "ui/qcolour.h"
 #include "ui/errorreport.h"
 #include "ui/fonts.h"
@@ -19,60 +20,33 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include <array>
-#include <utility>
 
 namespace quotra {
 
 namespace {
 
-// Colours a widget's text through its palette, the way each control asks for.
-void settextcolour(QWidget *w, Tcolour colour)
+QLabel *statictext(QWidget *parent, const Tcontrolinfo &design)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, qcolour(colour));
-    p.setColor(QPalette::ButtonText, qcolour(colour));
-    p.setColor(QPalette::Text, qcolour(colour));
-    w->setPalette(p);
-}
-
-QGroupBox *groupbox(QWidget *parent, const QString &caption, QRect geometry)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setGeometry(geometry);
-    box->setFont(pixelfont(sansseriffamily(), 17));
-    settextcolour(box, clPurple);
-    return box;
-}
-
-QLabel *statictext(QWidget *parent, const QString &caption, QRect geometry, Tcolour colour, int pixels, bool bold)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setGeometry(geometry);
-    label->setFont(pixelfont(sansseriffamily(), pixels, bold));
+    auto *label = new QLabel(captionof(design), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    settextcolour(label, colour);
     return label;
 }
 
 template <typename Edit, typename... Args>
-Edit *edit(QWidget *parent, QRect geometry, Args... args)
+Edit *edit(QWidget *parent, Args... args)
 {
     auto *e = new Edit(args..., parent);
-    e->setGeometry(geometry);
     // A field fills its rectangle with the face colour behind its rounded
     // frame, so Qt knows it opaque: the blinking text cursor then repaints the
     // field alone and not the group box behind it.
     e->setBackgroundRole(QPalette::Window);
     e->setAutoFillBackground(true);
-    e->setFont(pixelfont(sansseriffamily(), 17));
-    settextcolour(e, clBlack);
     return e;
 }
 
-QLineEdit *outputedit(QWidget *parent, QRect geometry)
+QLineEdit *outputedit(QWidget *parent)
 {
-    auto *e = edit<QLineEdit>(parent, geometry);
+    auto *e = edit<QLineEdit>(parent);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::ClickFocus); // a click may focus it, Tab passes it by
     return e;
@@ -80,49 +54,27 @@ QLineEdit *outputedit(QWidget *parent, QRect geometry)
 
 // A picture has no caption to carry a mnemonic: Alt with the letter is the
 // button's shortcut.
-QToolButton *picturebutton(QWidget *parent, QRect geometry, Tarrowdirection direction, char mnemonic)
+QToolButton *picturebutton(QWidget *parent, const Tcontrolinfo &design)
 {
     auto *b = new QToolButton(parent);
-    b->setGeometry(geometry);
-    b->setIcon(arrowicon(direction));
+    b->setIcon(arrowicon(design.control == Tcontrol::upbtn ? Tarrowdirection::up : Tarrowdirection::down));
     b->setIconSize(QSize(20, 10));
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setShortcut(QKeySequence(Qt::ALT | Qt::Key(QChar::fromLatin1(mnemonic).toUpper().unicode())));
+    b->setShortcut(QKeySequence(Qt::ALT | Qt::Key(QChar::fromLatin1(design.mnemonic).toUpper().unicode())));
     return b;
 }
 
 // Qt reads the mnemonic from the caption's "&".
-QPushButton *pushbutton(QWidget *parent, Tcontrol control, QRect geometry, Tcolour colour, bool bold)
+QPushButton *pushbutton(QWidget *parent, const Tcontrolinfo &design)
 {
-    const std::string_view caption = controlinfo(control)->caption;
-    auto *b = new QPushButton(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())), parent);
-    b->setGeometry(geometry);
-    b->setFont(pixelfont(sansseriffamily(), 17, bold));
+    auto *b = new QPushButton(captionof(design), parent);
     // Enter belongs to the key preview, which presses the focused button. An
     // auto-default button would take Enter itself wherever Qt makes buttons
     // auto-default (inside a dialog) and draw the thicker default frame.
     b->setAutoDefault(false);
-    settextcolour(b, colour);
     return b;
 }
-
-struct Ttitleletter {
-    Tcolour colour;
-    int x;
-    QChar letter;
-};
-
-// The banner "A x + B y = C" across the top of the window, drawn at y = 20.
-const std::array<Ttitleletter, 7> titleletters{{
-    {clBlue, 120, 'A'},
-    {clRed, 150, 'x'},
-    {clWhite, 180, '+'},
-    {clBlue, 210, 'B'},
-    {clRed, 240, 'y'},
-    {clWhite, 270, '='},
-    {clBlue, 300, 'C'},
-}};
 
 } // namespace
 
@@ -131,9 +83,10 @@ TForm1::TForm1()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quotra"));
-    setFixedSize(553, 390);
-    setFont(windowfont());
+    const Tcontrolinfo &window = *designof("Form1");
+    setWindowTitle(captionof(window));
+    setFixedSize(window.rect.width, window.rect.height);
+    setFont(qfont(window.font));
 
     createcontrols();
     actions_ = std::make_unique<Tmainactions>(*this);
@@ -141,61 +94,67 @@ TForm1::TForm1()
     focusmemory_.addwindow(this);
     // The window opens with the focus on the first input field; its arrival
     // there is the first activation, which resets the window.
-    aedit->setFocus(Qt::TabFocusReason);
+    widgetof(Tcontrol::aedit)->setFocus(Qt::TabFocusReason);
 }
 
 TForm1::~TForm1() = default;
 
+QWidget *TForm1::makepart(const Tcontrolinfo &design, QWidget *parent)
+{
+    switch (design.kind) {
+    case Tcontrolkind::groupbox:
+        return new QGroupBox(captionof(design), parent);
+    case Tcontrolkind::statictext:
+        return statictext(parent, design);
+    case Tcontrolkind::inputfield:
+        return edit<Tinputedit>(parent, design.maxlength);
+    case Tcontrolkind::outputfield:
+        return outputedit(parent);
+    case Tcontrolkind::stepbutton:
+        return picturebutton(parent, design);
+    case Tcontrolkind::pushbutton:
+        return pushbutton(parent, design);
+    case Tcontrolkind::paintbox:
+        return msgbox = new Tpaintbox(parent);
+    case Tcontrolkind::window:
+    case Tcontrolkind::memo:
+        break;
+    }
+    return nullptr;
+}
+
+QWidget *TForm1::part(std::string_view name) const
+{
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        if (design[i].name == name)
+            return parts_[i];
+    }
+    return nullptr;
+}
+
+// Every part of the design that sits in this window, in the design's order;
+// the controls take their Tab order from the controls table.
 void TForm1::createcontrols()
 {
-    GroupBox1 = groupbox(this, QStringLiteral("input"), {16, 88, 217, 177});
-    StaticText1 = statictext(GroupBox1, QStringLiteral("A"), {16, 32, 18, 28}, clBlue, 20, true);
-    StaticText2 = statictext(GroupBox1, QStringLiteral("B"), {16, 80, 17, 28}, clBlue, 20, true);
-    StaticText3 = statictext(GroupBox1, QStringLiteral("C"), {16, 128, 18, 28}, clBlue, 20, true);
-    const auto limit = [](Tcontrol c) { return controlinfo(c)->maxlength; };
-    aedit = edit<Tinputedit>(GroupBox1, {40, 32, 121, 28}, limit(Tcontrol::aedit));
-    Bedit = edit<Tinputedit>(GroupBox1, {40, 80, 121, 28}, limit(Tcontrol::Bedit));
-    Cedit = edit<Tinputedit>(GroupBox1, {40, 128, 121, 28}, limit(Tcontrol::Cedit));
-
-    GroupBox2 = groupbox(this, QStringLiteral("solution"), {264, 88, 273, 177});
-    yedit = outputedit(GroupBox2, {40, 96, 121, 28});
-    xedit = outputedit(GroupBox2, {40, 40, 121, 28});
-    StaticText4 = statictext(GroupBox2, QStringLiteral("x"), {16, 40, 15, 28}, clRed, 20, true);
-    StaticText5 = statictext(GroupBox2, QStringLiteral("y"), {16, 96, 14, 28}, clRed, 20, true);
-    StaticText6 = statictext(GroupBox2, QStringLiteral("next"), {200, 32, 28, 20}, clBlack, 13, false);
-    StaticText7 = statictext(GroupBox2, QStringLiteral("previous"), {192, 112, 56, 20}, clBlack, 13, false);
-    upbtn = picturebutton(GroupBox2, {200, 56, 41, 25}, Tarrowdirection::up, controlinfo(Tcontrol::upbtn)->mnemonic);
-    downbtn = picturebutton(GroupBox2, {200, 80, 41, 25}, Tarrowdirection::down, controlinfo(Tcontrol::downbtn)->mnemonic);
-
-    GroupBox3 = groupbox(this, QStringLiteral("status"), {16, 288, 313, 89});
-    msgbox = new Tpaintbox(GroupBox3);
-    msgbox->setGeometry(8, 24, 297, 57);
-
-    resetbtn = pushbutton(this, Tcontrol::resetbtn, {352, 336, 75, 41}, clRed, false);
-    gobtn = pushbutton(this, Tcontrol::gobtn, {456, 336, 75, 41}, clBlue, false);
-    infobtn = pushbutton(this, Tcontrol::infobtn, {480, 16, 59, 33}, clYellow, true);
-
-    // The controls of the table, in its order: their object names follow it
-    // (for tests and assistive tools), and so does the Tab order.
-    widgets_ = {aedit, Bedit, Cedit, xedit, yedit, upbtn, downbtn, resetbtn, gobtn, infobtn};
+    parts_.assign(design.size(), nullptr);
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        const Tcontrolinfo &d = design[i];
+        QWidget *parent = d.parent == "Form1" ? this : part(d.parent);
+        if (!parent)
+            continue; // the help window's
+        parts_[i] = makepart(d, parent);
+        placepart(parts_[i], d);
+        if (d.control != Tcontrol::none)
+            widgets_[static_cast<std::size_t>(d.control) - 1] = parts_[i];
+    }
     QWidget *previous = nullptr;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        widgets_[i]->setObjectName(QLatin1String(controls[i].name.data(), static_cast<qsizetype>(controls[i].name.size())));
         if (!controls[i].tabstop)
             continue;
         if (previous)
             setTabOrder(previous, widgets_[i]);
         previous = widgets_[i];
     }
-    // The window's other parts are named after their members too.
-    const std::initializer_list<std::pair<QWidget *, const char *>> names{
-        {GroupBox1, "GroupBox1"},     {StaticText1, "StaticText1"}, {StaticText2, "StaticText2"},
-        {StaticText3, "StaticText3"}, {GroupBox2, "GroupBox2"},     {StaticText4, "StaticText4"},
-        {StaticText5, "StaticText5"}, {StaticText6, "StaticText6"}, {StaticText7, "StaticText7"},
-        {GroupBox3, "GroupBox3"},     {msgbox, "msgbox"},
-    };
-    for (const auto &[widget, name] : names)
-        widget->setObjectName(QLatin1String(name));
 }
 
 void TForm1::bindevents()
@@ -286,17 +245,16 @@ void TForm1::paintEvent(QPaintEvent *)
 void TForm1::FormPaint()
 {
     QPainter painter(this);
-    // 20 points, rounded to whole pixels at the screen's dots per inch: the one
-    // size in the window that follows the screen.
-    const QFont font = pixelfont(bannerfamily(), (20 * logicalDpiY() + 36) / 72, true, true);
+    const QFont font = qfont({Tfontface::banner, bannerpixels(logicalDpiY()), true, true});
     painter.setFont(font);
     const QFontMetrics metrics(font, this);
     // Each letter sits on an opaque cell of the window's own colour.
-    for (const auto &t : titleletters) {
-        const QRect cell(QPoint(t.x, 20), QSize(metrics.horizontalAdvance(t.letter), metrics.height()));
+    for (const Tbannerletter &l : banner) {
+        const QChar letter = QLatin1Char(l.letter);
+        const QRect cell(QPoint(l.left, bannertop), QSize(metrics.horizontalAdvance(letter), metrics.height()));
         painter.fillRect(cell, palette().window());
-        painter.setPen(qcolour(t.colour));
-        painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, QString(t.letter));
+        painter.setPen(qcolour(l.colour));
+        painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, QString(letter));
     }
 }
 

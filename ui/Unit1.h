@@ -9,18 +9,14 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
+#include <vector>
 
-class QGroupBox;
 class QInputMethodEvent;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 namespace quotra {
 
-class Tinputedit;
 class Tpaintbox;
 
 // The main window. It lays out the controls at their fixed pixel positions,
@@ -82,31 +78,15 @@ private:
     void FormPaint();
     void centre();
 
-    // The controls by the design's names, which are their object names too:
-    // that is how anything outside the window finds one.
-    QGroupBox *GroupBox1 = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QLabel *StaticText3 = nullptr;
-    Tinputedit *aedit = nullptr;
-    Tinputedit *Bedit = nullptr;
-    Tinputedit *Cedit = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
-    QLineEdit *yedit = nullptr;
-    QLineEdit *xedit = nullptr;
-    QLabel *StaticText4 = nullptr;
-    QLabel *StaticText5 = nullptr;
-    QLabel *StaticText6 = nullptr;
-    QLabel *StaticText7 = nullptr;
-    QToolButton *upbtn = nullptr;
-    QToolButton *downbtn = nullptr;
-    QGroupBox *GroupBox3 = nullptr;
-    Tpaintbox *msgbox = nullptr;
-    QPushButton *resetbtn = nullptr;
-    QPushButton *gobtn = nullptr;
-    QPushButton *infobtn = nullptr;
+    // The window's parts, made from the design's table, by its names, which
+    // are their object names too: that is how anything outside the window
+    // finds one.
+    [[nodiscard]] QWidget *part(std::string_view name) const;
+    QWidget *makepart(const Tcontrolinfo &design, QWidget *parent);
 
-    std::array<QWidget *, controls.size()> widgets_{}; // in the order of the controls table
+    Tpaintbox *msgbox = nullptr;
+    std::array<QWidget *, controls.size()> widgets_{}; // the controls, by their rows of the controls table
+    std::vector<QWidget *> parts_;                     // by their rows of the design
     std::unique_ptr<Tmainactions> actions_;
     Tfocusmemory focusmemory_;
     bool placed_ = false;

@@ -3,6 +3,7 @@
 #include "interaction/colour.h"
 #include "interaction/infotext.h"
 #include "ui/accessibility.h"
+#include "ui/designparts.h"
 #include "ui/qcolour.h"
 #include "ui/fonts.h"
 #include "ui/frameplacement.h"
@@ -28,7 +29,7 @@ Tinfoform::Tinfoform(QWidget *mainwindow) : mainwindow_(mainwindow)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("infoform"));
-    setWindowTitle(QStringLiteral("info"));
+    setWindowTitle(captionof(*designof("infoform")));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(windowfont());
@@ -41,7 +42,7 @@ void Tinfoform::open()
     const bool first = !placed_;
     if (first) {
         placed_ = true;
-        resize(480, 477);
+        resize(qsize(designof("infoform")->rect));
         move(firstplace());
         createMemo1();
     }
@@ -66,8 +67,9 @@ void Tinfoform::fitframe()
 {
     const QRect outer = outerframe(this);
     const QSize frame = outer.size() - size();
-    if (!frame.isNull() && outer.size() != QSize(480, 477))
-        resize(QSize(480, 477) - frame);
+    const QSize outside = qsize(designof("infoform")->rect);
+    if (!frame.isNull() && outer.size() != outside)
+        resize(outside - frame);
     const QPoint place = firstplace();
     if (outerframe(this).topLeft() != place)
         moveframe(this, place);
@@ -94,20 +96,15 @@ QPoint Tinfoform::firstplace() const
 void Tinfoform::createMemo1()
 {
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(16, 16, 441, 417);
+    placepart(Memo1, *designof("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocusPolicy(Qt::StrongFocus);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette p = Memo1->palette();
-    p.setColor(QPalette::Text, qcolour(clMaroon));
-    Memo1->setPalette(p);
 
     Memo1->installEventFilter(this);
     describehelptext(*Memo1);
-    Memo1->setFont(pixelfont(seriffamily(), 17));
     Memo1->setPlainText(infotext().join(QLatin1Char('\n')));
 }
 

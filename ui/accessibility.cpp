@@ -1,5 +1,7 @@
 #include "ui/accessibility.h"
 
+#include "ui/designparts.h"
+
 #include "ui/Unit1.h"
 #include "ui/inputedit.h"
 #include "ui/paintbox.h"
@@ -50,21 +52,20 @@ void describecontrols(TForm1 &form)
     }();
     Q_UNUSED(installed);
 
-    form.setAccessibleName(QStringLiteral("Quotra"));
-    form.setAccessibleDescription(QStringLiteral("Solves A x + B y = C for integers x and y. The banner reads: A x + B y = C."));
+    form.setAccessibleName(captionof(*designof("Form1")));
+    form.setAccessibleDescription(QString::fromStdString(mainwindowdescription()));
     for (const Tcontrolinfo &c : controls)
-        form.widgetof(c.control)->setAccessibleName(
-            QString::fromLatin1(c.accessiblename.data(), static_cast<qsizetype>(c.accessiblename.size())));
+        form.widgetof(c.control)->setAccessibleName(QString::fromStdString(accessiblename(c)));
 }
 
 void describeinfoform(QWidget &form)
 {
-    form.setAccessibleName(QStringLiteral("info"));
+    form.setAccessibleName(captionof(*designof("infoform")));
 }
 
 void describehelptext(QPlainTextEdit &memo)
 {
-    memo.setAccessibleName(QStringLiteral("help text"));
+    memo.setAccessibleName(QString::fromStdString(accessiblename(*designof("Memo1"))));
 }
 
 } // namespace quotra

@@ -1,6 +1,5 @@
 #include "ui/arrowpicture.h"
 
-#include "interaction/colour.h"
 #include "ui/qcolour.h"
 
 #include <QApplication>
@@ -12,24 +11,13 @@
 
 namespace quotra {
 
-QPixmap arrowpicture(Tarrowdirection direction)
+QPixmap arrowpixmap(Tarrowdirection direction)
 {
-    constexpr int width = 20;
-    constexpr int height = 10;
-    QImage image(width, height, QImage::Format_ARGB32);
+    QImage image(arrowwidth, arrowheight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-
-    // Eight rows from the tip to the base, one pixel of background all round:
-    // row r spans the columns 9 - r .. 10 + r, outlined left and right.
-    constexpr int rows = 8;
-    for (int r = 0; r < rows; ++r) {
-        const int y = direction == Tarrowdirection::up ? 1 + r : height - 2 - r;
-        const int left = 9 - r;
-        const int right = 10 + r;
-        for (int x = left + 1; x < right; ++x)
-            image.setPixelColor(x, y, qcolour(clRed));
-        image.setPixelColor(left, y, qcolour(clFuchsia));
-        image.setPixelColor(right, y, qcolour(clPurple));
+    for (const Tarrowrun &run : arrowpicture(direction)) {
+        for (int x = run.left; x < run.left + run.width; ++x)
+            image.setPixelColor(x, run.top, qcolour(run.colour));
     }
     return QPixmap::fromImage(image);
 }
@@ -43,7 +31,7 @@ namespace {
 // red.
 class Tarrowengine : public QIconEngine {
 public:
-    explicit Tarrowengine(Tarrowdirection direction) : direction_(direction), picture_(arrowpicture(direction)) {}
+    explicit Tarrowengine(Tarrowdirection direction) : direction_(direction), picture_(arrowpixmap(direction)) {}
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {

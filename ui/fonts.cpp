@@ -53,9 +53,17 @@ QFont pixelfont(const QString &family, int pixels, bool bold, bool italic)
     return font;
 }
 
+QFont qfont(const Tfont &font)
+{
+    const QString family = font.face == Tfontface::serif    ? seriffamily()
+                           : font.face == Tfontface::banner ? bannerfamily()
+                                                             : sansseriffamily();
+    return pixelfont(family, font.pixels, font.bold, font.italic);
+}
+
 QFont windowfont()
 {
-    return pixelfont(sansseriffamily(), 13);
+    return qfont(designfont::window);
 }
 
 } // namespace quotra

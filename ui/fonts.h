@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interaction/design.h"
+
 #include <QFont>
 #include <QString>
 
@@ -21,6 +23,9 @@ namespace quotra {
 
 // A font whose character height is `pixels`, independent of the screen's dpi.
 [[nodiscard]] QFont pixelfont(const QString &family, int pixels, bool bold = false, bool italic = false);
+
+// A font of the design, in the family this platform draws its face with.
+[[nodiscard]] QFont qfont(const Tfont &font);
 
 // The font both windows are drawn with, and the program's default: the sans
 // serif at 13 pixels.

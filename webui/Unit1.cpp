@@ -75,13 +75,6 @@ std::vector<std::string> characters(const std::string &text)
     return out;
 }
 
-// An input or an output field.
-bool isfield(Tcontrol control)
-{
-    const Tcontrolinfo *c = controlinfo(control);
-    return c && (c->kind == Tcontrolkind::inputfield || c->kind == Tcontrolkind::outputfield);
-}
-
 char eightbit(const std::string &character)
 {
     const int unicode = val(character).call<int>("codePointAt", 0);

@@ -140,6 +140,8 @@ void listentopage()
             dom::listen(e, "click");
             dom::listen(e, "mousedown");
             break;
+        default:
+            break;
         }
     }
     dom::listen(dom::byid("Form1close"), "click");

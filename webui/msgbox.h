@@ -1,11 +1,12 @@
 #pragma once
 
+#include "interaction/design.h"
 #include "interaction/view.h"
 #include "webui/dom.h"
 
 namespace quotra {
 
-// The status area: the page's <canvas id="msgbox">, 297 x 57 CSS pixels, its
+// The status area: the page's <canvas id="msgbox">, the design's size in CSS pixels, its
 // picture kept at the screen's own pixels (the device pixel ratio, which
 // browser zoom changes too, and the page's scale of the windows) so that the
 // text stays crisp.
@@ -13,8 +14,8 @@ class Tmsgbox : public Tcanvas {
 public:
     Tmsgbox();
 
-    int width() const override { return 297; }
-    int height() const override { return 57; }
+    int width() const override { return designof("msgbox")->rect.width; }
+    int height() const override { return designof("msgbox")->rect.height; }
     void fillrect(int left, int top, int right, int bottom) override;
     void setfontcolour(Tcolour colour) override;
     void textout(int x, int y, std::string_view text) override;

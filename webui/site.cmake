@@ -34,9 +34,18 @@ quotra_inline_script(${PROGRAM}/quotra.js QUOTRA_RUNTIME runtimehash)
 quotra_inline_script(${SOURCE}/data/web/quotra-page.js QUOTRA_PAGE pagehash)
 set(QUOTRA_SCRIPT_HASHES "${runtimehash} ${pagehash}")
 
+# The windows, written from the design (makepage): their markup inside the
+# page, and the style of their parts ahead of the page's own.
+file(READ ${PAGE}/windows.html QUOTRA_WINDOWS)
 configure_file(${SOURCE}/data/web/index.html ${OUT}/index.html @ONLY)
 configure_file(${SOURCE}/data/web/README.txt ${OUT}/README.txt @ONLY)
-file(COPY ${SOURCE}/data/web/quotra-loading.js ${SOURCE}/data/web/quotra-page.css DESTINATION ${OUT})
+file(READ ${PAGE}/design.css designstyle)
+file(READ ${SOURCE}/data/web/quotra-page.css pagestyle)
+file(WRITE ${OUT}/quotra-page.css "${designstyle}\n${pagestyle}")
+file(COPY ${SOURCE}/data/web/quotra-loading.js DESTINATION ${OUT})
+# Every element the program and the page's scripts look up is on the page.
+include(${CMAKE_CURRENT_LIST_DIR}/checkpageids.cmake)
+quotra_checkpageids(${SOURCE} ${OUT}/index.html)
 file(COPY_FILE ${SOURCE}/LICENSE ${OUT}/LICENSE.txt)
 file(GLOB fonts ${FONTS}/*.woff2)
 file(COPY ${fonts} DESTINATION ${OUT}/fonts)

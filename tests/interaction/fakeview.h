@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/design.h"
 #include "interaction/mainactions.h"
 #include "interaction/view.h"
 
@@ -36,8 +37,8 @@ public:
     void showinfoform() override { ++infoshown; }
 
     // Tcanvas: each call lands in drawlog.
-    int width() const override { return 297; }
-    int height() const override { return 57; }
+    int width() const override { return quotra::designof("msgbox")->rect.width; }
+    int height() const override { return quotra::designof("msgbox")->rect.height; }
     void fillrect(int left, int top, int right, int bottom) override;
     void setfontcolour(Tcolour colour) override;
     void textout(int x, int y, std::string_view text) override;

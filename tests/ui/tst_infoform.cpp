@@ -7,6 +7,16 @@ using namespace quotra;
 
 namespace {
 
+QRect memo1rect()
+{
+    const Trect &r = designof("Memo1")->rect;
+    return {r.left, r.top, r.width, r.height};
+}
+
+} // namespace
+
+namespace {
+
 const QString supply = "0,0,255 supply integers A, B and C";
 
 // Opens the information window with a solution on display.
@@ -52,7 +62,7 @@ void tst_infoform::opens()
     if (placesitswindows())
         QCOMPARE(p.infoform.pos(), QPoint(200, 65));
     QCOMPARE(p.infoform.frameGeometry().size(), QSize(480, 477));
-    QCOMPARE(p.Memo1()->geometry(), QRect(16, 16, 441, 417));
+    QCOMPARE(p.Memo1()->geometry(), memo1rect());
 
     const QStringList lines = p.Memo1()->toPlainText().split('\n');
     QCOMPARE(lines.size(), 23);
@@ -131,7 +141,7 @@ void tst_infoform::reopenswhereleft()
     p.infobtn->click();
     QVERIFY(waitactive(&p.infoform));
     QCOMPARE(p.infoform.geometry(), QRect(300, 120, 350, 250));
-    QCOMPARE(p.Memo1()->geometry(), QRect(16, 16, 441, 417)); // it neither moves nor grows
+    QCOMPARE(p.Memo1()->geometry(), memo1rect()); // it neither moves nor grows
 }
 
 void tst_infoform::readonlytext()

@@ -51,28 +51,14 @@ void tst_mainwindow::geometry_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("rect");
 
-    QTest::newRow("window") << "Form1" << "" << QRect(0, 0, 553, 390);
-    QTest::newRow("GroupBox1") << "GroupBox1" << "Form1" << QRect(16, 88, 217, 177);
-    QTest::newRow("StaticText1") << "StaticText1" << "GroupBox1" << QRect(16, 32, 18, 28);
-    QTest::newRow("StaticText2") << "StaticText2" << "GroupBox1" << QRect(16, 80, 17, 28);
-    QTest::newRow("StaticText3") << "StaticText3" << "GroupBox1" << QRect(16, 128, 18, 28);
-    QTest::newRow("aedit") << "aedit" << "GroupBox1" << QRect(40, 32, 121, 28);
-    QTest::newRow("Bedit") << "Bedit" << "GroupBox1" << QRect(40, 80, 121, 28);
-    QTest::newRow("Cedit") << "Cedit" << "GroupBox1" << QRect(40, 128, 121, 28);
-    QTest::newRow("GroupBox2") << "GroupBox2" << "Form1" << QRect(264, 88, 273, 177);
-    QTest::newRow("yedit") << "yedit" << "GroupBox2" << QRect(40, 96, 121, 28);
-    QTest::newRow("xedit") << "xedit" << "GroupBox2" << QRect(40, 40, 121, 28);
-    QTest::newRow("StaticText4") << "StaticText4" << "GroupBox2" << QRect(16, 40, 15, 28);
-    QTest::newRow("StaticText5") << "StaticText5" << "GroupBox2" << QRect(16, 96, 14, 28);
-    QTest::newRow("StaticText6") << "StaticText6" << "GroupBox2" << QRect(200, 32, 28, 20);
-    QTest::newRow("StaticText7") << "StaticText7" << "GroupBox2" << QRect(192, 112, 56, 20);
-    QTest::newRow("upbtn") << "upbtn" << "GroupBox2" << QRect(200, 56, 41, 25);
-    QTest::newRow("downbtn") << "downbtn" << "GroupBox2" << QRect(200, 80, 41, 25);
-    QTest::newRow("GroupBox3") << "GroupBox3" << "Form1" << QRect(16, 288, 313, 89);
-    QTest::newRow("msgbox") << "msgbox" << "GroupBox3" << QRect(8, 24, 297, 57);
-    QTest::newRow("resetbtn") << "resetbtn" << "Form1" << QRect(352, 336, 75, 41);
-    QTest::newRow("gobtn") << "gobtn" << "Form1" << QRect(456, 336, 75, 41);
-    QTest::newRow("infobtn") << "infobtn" << "Form1" << QRect(480, 16, 59, 33);
+    // Every part of the main window that the design places.
+    for (const Tcontrolinfo &d : design) {
+        if (d.name == "infoform" || d.parent == "infoform")
+            continue;
+        const QString name = QString::fromLatin1(d.name.data(), qsizetype(d.name.size()));
+        QTest::newRow(d.name.data()) << name << QString::fromLatin1(d.parent.data(), qsizetype(d.parent.size()))
+                                     << QRect(d.rect.left, d.rect.top, d.rect.width, d.rect.height);
+    }
 }
 
 void tst_mainwindow::geometry()

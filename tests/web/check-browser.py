@@ -8,6 +8,7 @@ run in all three; Chromium alone shows the accessibility tree, the console,
 the requests and the heap, and emulates screens, phones and forced colours.
 
     check-browser.py SITE [--engines chromium,firefox,webkit] [--remake-pictures] [--keep FOLDER]
+                          [--design FILE]
 
 Prints one line per check and ends with exit code 1 when any failed. The
 pictures of the windows are compared with tests/web/pictures/, one set per
@@ -19,6 +20,7 @@ Every read of the page waits, with a bound, for what it expects.
 """
 import argparse
 import io
+import json
 import os
 import subprocess
 import sys
@@ -36,16 +38,19 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(HERE, 'pictures')
 FIRSTFRAME = "performance.getEntriesByName('quotra-first-frame').length > 0"
 SUPPLY = 'supply integers A, B and C'
-# The design's rectangles of the main window's controls in its client area
-# (left, top, width, height): the group box's place plus the control's.
-DESIGN = {
-    'aedit': (56, 120, 121, 28), 'Bedit': (56, 168, 121, 28), 'Cedit': (56, 216, 121, 28),
-    'xedit': (304, 128, 121, 28), 'yedit': (304, 184, 121, 28),
-    'upbtn': (464, 144, 41, 25), 'downbtn': (464, 168, 41, 25),
-    'msgbox': (24, 312, 297, 57),
-    'resetbtn': (352, 336, 75, 41), 'gobtn': (456, 336, 75, 41), 'infobtn': (480, 16, 59, 33),
-    'GroupBox1': (16, 88, 217, 177), 'GroupBox2': (264, 88, 273, 177), 'GroupBox3': (16, 288, 313, 89),
-}
+# The windows' design as the page tool wrote it (design.json beside the
+# site): each part's rectangle in its window's client area (left, top, width,
+# height), and each window's size; read by loaddesign().
+DESIGN = {}
+WINDOWS = {}
+
+
+def loaddesign(path):
+    with open(path, encoding='utf-8') as f:
+        design = json.load(f)
+    WINDOWS.update({name: w for name, w in design['windows'].items()})
+    DESIGN.update({name: tuple(p['rect']) for name, p in design['parts'].items() if p['window'] == 'Form1'})
+
 
 failures = []
 engine = ''  # the engine whose checks are running, named before each check
@@ -163,15 +168,17 @@ class Tsession:
 def layout(s):
     """At 100 % the windows are the design's rectangles, to the pixel."""
     cx, cy, cw, ch = s.rect('Form1client')
-    check('the main window\'s client area is 553 x 390', (cw, ch) == (553, 390), f'{cw} x {ch}')
+    size = tuple(WINDOWS['Form1']['size'])
+    check(f'the main window\'s client area is {size[0]} x {size[1]}', (cw, ch) == size, f'{cw} x {ch}')
     wrong = []
     for element, design in DESIGN.items():
         x, y, w, h = s.rect(element)
         if (round(x - cx, 2), round(y - cy, 2), w, h) != design:
             wrong.append(f'{element} at {x - cx:g},{y - cy:g} {w:g}x{h:g}, not {design}')
     check('every control at its place and size', not wrong, '; '.join(wrong))
-    ix, iy, iw, ih = s.rect('infoform') if s.js("!document.getElementById('infoform').hidden") else (0, 0, 480, 477)
-    check('the help window is 480 x 477', (iw, ih) == (480, 477), f'{iw} x {ih}')
+    outer = tuple(WINDOWS['infoform']['outer'])
+    ix, iy, iw, ih = s.rect('infoform') if s.js("!document.getElementById('infoform').hidden") else (0, 0) + outer
+    check(f'the help window is {outer[0]} x {outer[1]}', (iw, ih) == outer, f'{iw} x {ih}')
 
 
 # What a screen reader finds: each element by its role and name.
@@ -466,12 +473,14 @@ def scales(url, driver):
         # size, as a move to another screen often brings.
         for n, ratio in enumerate((1.25, 1.5, 2)):
             b.setscreen(1000 + n, 768, ratio)
-            canvas = s.waituntil(lambda: (lambda w: w if w == round(297 * ratio) else None)(
+            across = DESIGN['msgbox'][2]
+            canvas = s.waituntil(lambda: (lambda w: w if w == round(across * ratio) else None)(
                 s.js("document.getElementById('msgbox').width")))
             check(f'at a scale of {ratio:g} the status area is drawn at the screen\'s pixels',
-                  canvas == round(297 * ratio), repr(s.js("document.getElementById('msgbox').width")))
+                  canvas == round(across * ratio), repr(s.js("document.getElementById('msgbox').width")))
             x, y, w, h = s.rect('Form1')
-            check(f'and the window keeps its size in CSS pixels', (w, h) == (555, 416), f'{w} x {h}')
+            check(f'and the window keeps its size in CSS pixels', (w, h) == tuple(WINDOWS['Form1']['outer']),
+                  f'{w} x {h}')
         # A window 1000 pixels wide zoomed: at 200 % it is 500 CSS pixels
         # wide, narrower than the windows, which are scaled down to it.
         for zoom in (1.25, 1.5, 2):
@@ -594,7 +603,7 @@ def narrowwindow(url, driver):
         width = s.js('document.documentElement.clientWidth')
         right = rightedge(s)
         check(f'a window {width} pixels wide: the windows scaled down, every button within it',
-              width < 558 and right <= width, f'right edge {right:g}')
+              width < WINDOWS['Form1']['outer'][0] and right <= width, f'right edge {right:g}')
         check('and the status area is drawn at the screen\'s pixels', crisp(s), repr(msgboxpixels(s)))
         s.click('Bedit')
         b.type('3x4')
@@ -699,7 +708,9 @@ def main():
     parser.add_argument('--engines', default='chromium,firefox,webkit')
     parser.add_argument('--remake-pictures', action='store_true')
     parser.add_argument('--keep', default='/tmp')
+    parser.add_argument('--design', help='the page tool\'s design.json (default: beside SITE)')
     args = parser.parse_args()
+    loaddesign(args.design or os.path.join(args.site, '..', 'design.json'))
     server = subprocess.Popen([sys.executable, os.path.join(HERE, 'serve.py'), args.site, '--port', '0'],
                               stdout=subprocess.PIPE, text=True)
     try:

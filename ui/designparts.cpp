@@ -1,0 +1,32 @@
+#include "ui/designparts.h"
+
+#include "ui/fonts.h"
+#include "ui/qcolour.h"
+
+#include <QWidget>
+
+namespace quotra {
+
+QString captionof(const Tcontrolinfo &design)
+{
+    return QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size()));
+}
+
+void placepart(QWidget *w, const Tcontrolinfo &design)
+{
+    const Trect &r = design.rect;
+    w->setObjectName(QLatin1String(design.name.data(), static_cast<qsizetype>(design.name.size())));
+    w->setGeometry(r.left, r.top, r.width, r.height);
+    w->setFont(qfont(design.font));
+    // Each control asks for its own text colour, through its palette; the
+    // help text colours its text alone, and its scroll bar keeps the style's.
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, qcolour(design.colour));
+    if (design.kind != Tcontrolkind::memo) {
+        p.setColor(QPalette::WindowText, qcolour(design.colour));
+        p.setColor(QPalette::ButtonText, qcolour(design.colour));
+    }
+    w->setPalette(p);
+}
+
+} // namespace quotra

@@ -1,0 +1,35 @@
+# quotra_checkpageids(<source folder> <page>): fails unless every element
+# that the program (webui/, by dom::byid) and the page's scripts (data/web/,
+# by getElementById) look up by its id is on the page. The controls' own
+# elements are written from the design with the names the program uses, so
+# they are there by construction; this catches the rest, which are named in
+# the code as strings.
+function(quotra_checkpageids source page)
+  file(READ ${page} html)
+  file(GLOB programfiles ${source}/webui/*.cpp ${source}/webui/*.h)
+  file(GLOB scriptfiles ${source}/data/web/*.js)
+  set(ids)
+  foreach(file IN LISTS programfiles scriptfiles)
+    file(READ ${file} code)
+    string(REGEX MATCHALL "byid\\(\"[A-Za-z0-9_-]+\"\\)|getElementById\\('[A-Za-z0-9_-]+'\\)" found "${code}")
+    foreach(call IN LISTS found)
+      string(REGEX REPLACE "^[^\"']*[\"']([^\"']+)[\"'].*$" "\\1" id "${call}")
+      list(APPEND ids ${id})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES ids)
+  list(LENGTH ids count)
+  if(count EQUAL 0)
+    message(FATAL_ERROR "Found no element ids in ${source}/webui or ${source}/data/web: the check has lost its way")
+  endif()
+  set(missing)
+  foreach(id IN LISTS ids)
+    string(FIND "${html}" "id=\"${id}\"" at)
+    if(at EQUAL -1)
+      list(APPEND missing ${id})
+    endif()
+  endforeach()
+  if(missing)
+    message(FATAL_ERROR "The page ${page} lacks the elements the code looks up: ${missing}")
+  endif()
+endfunction()
