@@ -66,7 +66,7 @@ std::unique_ptr<QApplication> openapplication(int &argc, char *argv[])
 
 void nameapplication()
 {
-    QCoreApplication::setApplicationName(programtitle(QCoreApplication::applicationFilePath()));
+    QCoreApplication::setApplicationName(programtitle());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quotra.Quotra"));
 }
 

@@ -2,10 +2,12 @@
 
 #include "interaction/controls.h"
 #include "interaction/conversion.h"
+#include "interaction/utf8.h"
 #include "solver/checkedarith.h"
 #include "solver/solveequation.h"
 
 #include <array>
+#include <utility>
 
 namespace quotra {
 
@@ -182,6 +184,40 @@ Tmainactions::Tkeystep Tmainactions::keypreview(char key)
         return {true, focused};
     const Tcontrol pressed = mnemonic(key);
     return {pressed != Tcontrol::none, pressed};
+}
+
+Tmainactions::Tkeystep Tmainactions::keypreview(const Tkeypress &key)
+{
+    if (ismnemonickey(key)) {
+        const Tcontrol pressed = key.letter ? mnemonic(key.letter) : Tcontrol::none;
+        return {pressed != Tcontrol::none || isinputfield(view_.activecontrol()), pressed};
+    }
+    const char typed = typedcharacter(key);
+    return typed == 0 ? Tkeystep{} : keypreview(typed);
+}
+
+bool Tmainactions::takescommit(std::string_view commit)
+{
+    std::size_t at = 0;
+    if (commit.empty())
+        return false;
+    char key = eightbit(nextcharacter(commit, at));
+    if (at != commit.size())
+        return false;
+    FormKeyPress(key);
+    return key != 0;
+}
+
+bool Tmainactions::textchanged(Tcontrol field)
+{
+    if (!isinputfield(field))
+        return true;
+    std::string &seen = seen_[static_cast<std::size_t>(field) - static_cast<std::size_t>(Tcontrol::aedit)];
+    std::string text = view_.text(field);
+    if (text == seen)
+        return false;
+    seen = std::move(text);
+    return true;
 }
 
 Tcontrol Tmainactions::mnemonic(char letter) const

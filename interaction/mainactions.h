@@ -1,10 +1,13 @@
 #pragma once
 
 #include "interaction/equationstate.h"
+#include "interaction/keys.h"
 #include "interaction/statusline.h"
 #include "interaction/view.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace quotra {
 
@@ -40,6 +43,20 @@ public:
         Tcontrol press = Tcontrol::none;
     };
     Tkeystep keypreview(char key);
+    // The same for a key press as the view's toolkit reports it: Alt with a
+    // letter presses the enabled button whose mnemonic it is, and Alt with
+    // any key never reaches an input field; every other key goes through
+    // keypreview(char) with the character it types, if any.
+    Tkeystep keypreview(const Tkeypress &key);
+    // An input method's commit into the focused input field gets in only as a
+    // single character the key filter takes from the keyboard; anything else
+    // leaves the field as it was.
+    [[nodiscard]] bool takescommit(std::string_view commit);
+    // Whether an input field's text differs from the one last seen: the
+    // field's change event counts only then (runevent). Some edits that a
+    // toolkit reports change nothing, such as typing a digit over the same
+    // digit selected.
+    [[nodiscard]] bool textchanged(Tcontrol field);
     // The enabled button whose mnemonic the letter is, in either case, or none.
     [[nodiscard]] Tcontrol mnemonic(char letter) const;
     void msgboxPaint() { status_.msgboxPaint(); }
@@ -58,6 +75,7 @@ private:
     Tview &view_;
     Tequationstate state_;
     Tstatusline status_;
+    std::array<std::string, 3> seen_; // the input fields' texts, as their change events last found them
 };
 
 } // namespace quotra

@@ -49,8 +49,11 @@ inline constexpr std::array<Tbinding, 10> bindings{{
 }
 
 // Runs the event's action, if it has one. Errors escape to the view's report.
+// A field's change runs it only when the field's text really changed.
 inline void runevent(Tmainactions &actions, Tevent event, Tcontrol control = Tcontrol::none)
 {
+    if (event == Tevent::change && !actions.textchanged(control))
+        return;
     if (const Tmainaction action = actionof(event, control))
         (actions.*action)();
 }

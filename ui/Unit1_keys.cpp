@@ -17,35 +17,41 @@ namespace quotra {
 
 namespace {
 
-// The character a key press types, or 0 for navigation and editing keys, which
-// are not typed characters: Tab, Shift+Tab, Delete, the arrows, Home, End.
-// Ctrl+letter types its control character (Ctrl+V is 22) whatever text the
-// platform attaches; a character beyond 8 bits becomes '?'. Enter, Backspace
-// and Esc type their control characters even where the platform attaches no
-// text to them (a browser does not).
-char typedcharacter(const QKeyEvent *event)
+// The key press as the key rules read it (interaction/keys.h). Qt names the
+// letter keys by the layout's letters.
+Tkeypress keypressof(const QKeyEvent *event)
 {
+    Tkeypress press;
     const int key = event->key();
-    if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return static_cast<char>(key - Qt::Key_A + 1);
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete)
-        return 0;
-    const QString text = event->text();
-    if (text.isEmpty()) {
-        switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return '\r';
-        case Qt::Key_Backspace:
-            return '\b';
-        case Qt::Key_Escape:
-            return '\x1b';
-        default:
-            return 0;
-        }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press.named = Tnamedkey::enter;
+        break;
+    case Qt::Key_Backspace:
+        press.named = Tnamedkey::backspace;
+        break;
+    case Qt::Key_Escape:
+        press.named = Tnamedkey::escape;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        press.named = Tnamedkey::tab;
+        break;
+    case Qt::Key_Delete:
+        press.named = Tnamedkey::del;
+        break;
+    default:
+        break;
     }
-    const char16_t unicode = text.front().unicode();
-    return unicode <= 0xff ? static_cast<char>(unicode) : '?';
+    const QString text = event->text();
+    if (!text.isEmpty())
+        press.character = text.toUcs4().value(0);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        press.letter = static_cast<char>(key - Qt::Key_A + 'a');
+    press.ctrl = event->modifiers() & Qt::ControlModifier;
+    press.alt = event->modifiers() & Qt::AltModifier;
+    return press;
 }
 
 } // namespace
@@ -76,19 +82,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 }
 
 // Returns true when the key is used up here and the control must not see it.
-bool TForm1::keypreview(QWidget *target, QKeyEvent *event)
+// Qt delivers the mnemonics it matches as shortcuts before this.
+bool TForm1::keypreview(QWidget *, QKeyEvent *event)
 {
-    const bool inputfield = isinputfield(controlof(target));
-    // Alt with a key is a mnemonic (Qt delivers matching ones as shortcuts before
-    // this), never a typed character: it must not reach an input field.
-    if (event->modifiers() & Qt::AltModifier)
-        return inputfield;
-
-    const char key = typedcharacter(event);
-    if (key == 0)
-        return false;
     Tmainactions::Tkeystep step;
-    runguarded([&] { step = actions_->keypreview(key); });
+    runguarded([&] { step = actions_->keypreview(keypressof(event)); });
     // Qt's push buttons outside a dialog ignore Enter and plain mnemonic
     // letters; the click is the button's own, as a mouse's would be.
     if (step.press != Tcontrol::none)
@@ -105,12 +103,10 @@ bool TForm1::inputmethodpreview(QWidget *target, QInputMethodEvent *event)
 {
     if (!isinputfield(controlof(target)) || clearingcomposition_)
         return false;
-    const QString commit = event->commitString();
-    if (event->preeditString().isEmpty() && commit.size() == 1) {
-        const char16_t unicode = commit.front().unicode();
-        char key = unicode <= 0xff ? static_cast<char>(unicode) : '?';
-        runguarded([&] { actions_->FormKeyPress(key); });
-        if (key != 0)
+    if (event->preeditString().isEmpty()) {
+        bool taken = false;
+        runguarded([&] { taken = actions_->takescommit(event->commitString().toStdString()); });
+        if (taken)
             return false;
     }
     QInputMethodEvent nothing;

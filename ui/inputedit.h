@@ -24,7 +24,7 @@ private:
 };
 
 // An input field: a line edit with a length limit whose `changed` signal fires
-// once for each real change of the text, typed, pasted or set from code.
+// for each change of the text Qt reports, typed, pasted or set from code.
 class Tinputedit : public QLineEdit {
     Q_OBJECT
 
@@ -45,7 +45,6 @@ protected:
 
 private:
     Tlengthlimit *limit_;
-    QString last_;
 };
 
 } // namespace quotra

@@ -2,6 +2,8 @@
 
 #include "interaction/controls.h"
 #include "interaction/mainevents.h"
+#include "interaction/keys.h"
+#include "interaction/utf8.h"
 #include "webui/errorreport.h"
 
 #include <vector>
@@ -38,30 +40,36 @@ std::string stringof(const val &v)
     return v.isString() ? v.as<std::string>() : std::string();
 }
 
-// The character a key types, as the key preview sees it, or 0 for keys that
-// type none (Tab, the arrows, Delete, Home, End, F1 ...). Ctrl with a letter
-// types its control character (Ctrl+V is 22), by the key's place on the
-// keyboard whatever the layout makes of it; a character beyond 8 bits is '?'.
-char typedcharacter(const val &event)
+// The key press as the key rules read it (interaction/keys.h). Ctrl and Alt
+// go by the key's place on the keyboard (its code), since Alt (Option on a
+// Mac) may change the character. A character's key is the character (one
+// code unit, or two for one beyond the first plane); every other key has a
+// name ("Tab", "End").
+Tkeypress keypressof(const val &event)
 {
+    Tkeypress press;
     const std::string key = stringof(event["key"]);
     const std::string code = stringof(event["code"]);
-    if (has(event, "ctrlKey") && code.size() == 4 && code.starts_with("Key"))
-        return static_cast<char>(code[3] - 'A' + 1);
     if (key == "Enter")
-        return '\r';
-    if (key == "Backspace")
-        return '\b';
-    if (key == "Escape")
-        return '\x1b';
-    // A character's key is the character (one code unit, or two for one
-    // beyond the first plane); every other key has a name ("Tab", "End").
+        press.named = Tnamedkey::enter;
+    else if (key == "Backspace")
+        press.named = Tnamedkey::backspace;
+    else if (key == "Escape")
+        press.named = Tnamedkey::escape;
+    else if (key == "Tab")
+        press.named = Tnamedkey::tab;
+    else if (key == "Delete")
+        press.named = Tnamedkey::del;
     const val name(key);
     const int units = name["length"].as<int>();
     const int unicode = units > 0 ? name.call<int>("codePointAt", 0) : 0;
     if (units == 1 || (units == 2 && unicode > 0xffff))
-        return unicode <= 0xff ? static_cast<char>(unicode) : '?';
-    return 0;
+        press.character = static_cast<char32_t>(unicode);
+    if (code.size() == 4 && code.starts_with("Key"))
+        press.letter = static_cast<char>(code[3] - 'A' + 'a');
+    press.ctrl = has(event, "ctrlKey");
+    press.alt = has(event, "altKey");
+    return press;
 }
 
 // The text's code units one at a time, as the key preview takes characters.
@@ -75,10 +83,10 @@ std::vector<std::string> characters(const std::string &text)
     return out;
 }
 
-char eightbit(const std::string &character)
+char eightbitof(const std::string &character)
 {
-    const int unicode = val(character).call<int>("codePointAt", 0);
-    return unicode <= 0xff ? static_cast<char>(unicode) : '?';
+    std::size_t at = 0;
+    return eightbit(nextcharacter(character, at));
 }
 
 } // namespace
@@ -185,28 +193,12 @@ void TForm1::press(Tcontrol button)
 
 void TForm1::keydown(const val &event)
 {
-    const Tcontrol focused = controlof(event["target"]);
-    const bool inputfield = isinputfield(focused);
-    // Alt with a letter is a mnemonic, never a typed character: it must not
-    // reach an input field. The letter is the key's place on the keyboard,
-    // since Alt (Option on a Mac) may change the character.
-    if (has(event, "altKey") && !has(event, "ctrlKey")) {
-        const std::string code = stringof(event["code"]);
-        const char letter = code.size() == 4 && code.starts_with("Key") ? static_cast<char>(code[3] - 'A' + 'a') : 0;
-        const Tcontrol button = letter ? actions_->mnemonic(letter) : Tcontrol::none;
-        if (button != Tcontrol::none || inputfield)
-            event.call<void>("preventDefault");
-        if (button != Tcontrol::none)
-            press(button);
-        return;
-    }
-    const char key = typedcharacter(event);
-    if (key == 0)
-        return;
+    const Tkeypress key = keypressof(event);
     // The characters an input field gets come through beforeinput, from
     // keyboards of every kind; only what types no text is seen here.
-    const bool text = key >= ' ' && key != 0x7f;
-    if (inputfield && (text || key == '\b'))
+    const char typed = typedcharacter(key);
+    const bool text = typed >= ' ' && typed != 0x7f;
+    if (!ismnemonickey(key) && isinputfield(controlof(event["target"])) && (text || typed == '\b'))
         return;
     Tmainactions::Tkeystep step;
     runguarded([&] { step = actions_->keypreview(key); });
@@ -251,20 +243,30 @@ void TForm1::typeinto(Tcontrol field, std::string_view typed)
 {
     std::string accepted;
     for (const std::string &c : characters(std::string(typed))) {
-        char key = eightbit(c);
+        char key = eightbitof(c);
         runguarded([&] { actions_->FormKeyPress(key); });
         if (key != 0 && activecontrol() == field)
             accepted += c;
     }
-    if (accepted.empty())
+    insert(field, accepted);
+}
+
+// Text into the field at its selection, no more than the field's limit.
+void TForm1::insert(Tcontrol field, const std::string &text)
+{
+    if (text.empty())
         return;
     val e = elementof(field);
     const int start = e["selectionStart"].as<int>();
     const int end = e["selectionEnd"].as<int>();
-    const int room = controlinfo(field)->maxlength - (e["value"]["length"].as<int>() - (end - start));
-    if (room <= 0)
+    // The selection's ends count code units; the limit counts characters.
+    val value = e["value"];
+    const std::string kept = value.call<std::string>("slice", 0, start) + value.call<std::string>("slice", end);
+    const std::size_t limit = static_cast<std::size_t>(controlinfo(field)->maxlength);
+    const std::size_t used = charactercount(kept);
+    if (used >= limit)
         return;
-    val fits = val(accepted).call<val>("slice", 0, room);
+    const std::string fits(firstcharacters(text, limit - used));
     e.call<void>("setRangeText", fits, start, end, std::string("end"));
     runguarded([&] { runevent(*actions_, Tevent::change, field); });
     announcestatus();
@@ -293,8 +295,10 @@ void TForm1::composition(const val &event)
     }
     e.set("value", composing_);
     const std::string committed = stringof(event["data"]);
-    if (characters(committed).size() == 1)
-        typeinto(field, committed);
+    bool taken = false;
+    runguarded([&] { taken = actions_->takescommit(committed); });
+    if (taken && activecontrol() == field)
+        insert(field, committed);
     else
         input(event);
 }

@@ -57,6 +57,7 @@ public:
 private:
     void press(Tcontrol button);
     void typeinto(Tcontrol field, std::string_view typed);
+    void insert(Tcontrol field, const std::string &text);
 
     Tmsgbox msgbox_;
     std::unique_ptr<Tmainactions> actions_;
