@@ -34,6 +34,7 @@ cmake --build "$build/host" --target makepage >/dev/null || fail "building the p
 # The preset "web" of CMakePresets.json; another build folder,
 # QUOTRA_WEB_BUILD_DIR, moves its paths with it.
 wasm=$build/wasm
+cd "$root" # where cmake finds the presets
 cmake --preset web -B "$wasm" -DQUOTRA_FAVICON="$build/icons/32x32/apps/org.quotra.Quotra.png" \
   -DQUOTRA_MAKEPAGE="$build/host/tools/makepage" \
   >"$build/configure.log" 2>&1 || fail "configuring the web build failed; see $build/configure.log"

@@ -15,7 +15,8 @@
 #      the real program driven by keys, and its installer (tests/windows/run.sh);
 #   7. the web build (scripts/build-web.sh: emscripten alone, the windows made
 #      of the page's own elements) and its site in Chromium, Firefox and
-#      WebKit, driven by real keys, clicks and touches (tests/web/run.sh).
+#      WebKit, driven by real keys, clicks and touches (ctest -L web, each
+#      engine's parts of tests/web/check-browser.py).
 # Every pass runs even when an earlier one failed; the summary at the end names
 # each pass's result, and the exit code is non-zero when any failed.
 #   bash scripts/test.sh                    every pass, as CI runs it
@@ -70,11 +71,11 @@ declare -A title=(
   [windows]="the Windows build (MinGW-w64, static Qt), its tests and installer under Wine"
   [web]="the web build (WebAssembly) in Chromium, Firefox and WebKit"
 )
-declare -A needs=([offscreen]=dev [xvfb]=dev [wayland]=dev [asan]=asan [release]=release [clang]=clang)
+declare -A needs=([offscreen]=dev [xvfb]=dev [wayland]=dev [asan]=asan [release]=release [clang]=clang [web]=dev)
 declare -A buildtitle=([dev]="build (GCC, RelWithDebInfo)" [asan]="build with sanitizers"
                        [release]="build (GCC, Release)" [clang]="build (clang, Debug, Ninja)")
 
-run_offscreen() { pass "${title[offscreen]}" ctest --preset dev --parallel "$jobs" "$@"; }
+run_offscreen() { pass "${title[offscreen]}" ctest --preset dev --parallel "$jobs" -LE web "$@"; }
 run_xvfb() { pass "${title[xvfb]}" withxserver env QT_QPA_PLATFORM=xcb ctest --preset dev -L gui "$@"; }
 run_wayland() { pass "${title[wayland]}" waylandgui "$@"; }
 run_asan() { pass "${title[asan]}" ctest --preset asan --parallel "$jobs" "$@"; }
@@ -91,7 +92,7 @@ run_windows() {
 # The browser: the WebAssembly build, then its site in the three engines.
 run_web() {
   pass "web build (WebAssembly, the page's own elements)" bash "$root/scripts/build-web.sh"
-  pass "web build in Chromium, Firefox and WebKit" bash "$root/tests/web/run.sh"
+  pass "web build in Chromium, Firefox and WebKit" ctest --preset dev -L web "$@"
 }
 
 if [ "${1:-}" = --list ]; then

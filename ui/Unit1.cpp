@@ -166,7 +166,7 @@ void TForm1::bindevents()
     for (const Tbinding &b : bindings) {
         switch (b.event) {
         case Tevent::activate:
-            connect(&focusmemory_, &Tfocusmemory::activated, this, [this, activate = run(b.event)](QWidget *window) {
+            connect(&focusmemory_, &Tfocuswatch::activated, this, [this, activate = run(b.event)](QWidget *window) {
                 if (window == this)
                     activate();
             });

@@ -88,7 +88,7 @@ private:
     std::array<QWidget *, controls.size()> widgets_{}; // the controls, by their rows of the controls table
     std::vector<QWidget *> parts_;                     // by their rows of the design
     std::unique_ptr<Tmainactions> actions_;
-    Tfocusmemory focusmemory_;
+    Tfocuswatch focusmemory_;
     bool placed_ = false;
     bool clearingcomposition_ = false; // inputmethodpreview's own event passes
 };

@@ -4,7 +4,7 @@
 
 namespace quotra {
 
-Tfocusmemory::Tfocusmemory(QObject *parent) : QObject(parent)
+Tfocuswatch::Tfocuswatch(QObject *parent) : QObject(parent)
 {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now)
@@ -12,22 +12,23 @@ Tfocusmemory::Tfocusmemory(QObject *parent) : QObject(parent)
     });
 }
 
-void Tfocusmemory::addwindow(QWidget *window)
+void Tfocuswatch::addwindow(QWidget *window)
 {
     windows_.append(window);
 }
 
-void Tfocusmemory::enter(QWidget *window)
+Twindow Tfocuswatch::windowof(const QWidget *window) const
 {
-    if (!windows_.contains(window) || window == last_)
-        return;
-    // A window behind a modal one cannot be entered. Some window systems
-    // (Wayland) hand it the keyboard all the same on a click; that is no visit.
+    const qsizetype i = window ? windows_.indexOf(window) : -1;
+    return i == 0 ? Twindow::main : i == 1 ? Twindow::info : Twindow::none;
+}
+
+void Tfocuswatch::enter(QWidget *window)
+{
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != window && windows_.contains(modal) && modal->isVisible())
-        return;
-    last_ = window;
-    emit activated(window);
+    const Twindow modalwindow = modal && modal->isVisible() ? windowof(modal) : Twindow::none;
+    if (memory_.enter(windowof(window), modalwindow))
+        emit activated(window);
 }
 
 } // namespace quotra

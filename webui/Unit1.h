@@ -26,11 +26,13 @@ public:
     // Asked for by "info".
     std::function<void()> oninfo;
 
-    // Tview
+    // Tview, on the elements: a field's text is its value, a button's state
+    // its disabled attribute, the active control the document's active
+    // element, and the status area the canvas.
     std::string text(Tcontrol field) const override;
     void settext(Tcontrol field, std::string_view text) override;
-    void setenabled(Tcontrol button, bool enabled) override;
     bool enabled(Tcontrol button) const override;
+    void setenabled(Tcontrol button, bool enabled) override;
     Tcontrol activecontrol() const override;
     void setactivecontrol(Tcontrol control) override;
     Tcanvas &msgboxcanvas() override { return msgbox_; }

@@ -4,6 +4,7 @@
 // which hands it to the window it belongs to.
 
 #include "interaction/controls.h"
+#include "interaction/focusmemory.h"
 #include "webui/Unit1.h"
 #include "webui/Unit2.h"
 #include "webui/dom.h"
@@ -20,16 +21,12 @@ namespace {
 
 using dom::val;
 
-enum class Twindow { none, main, info };
-
 struct Tprogram {
     TForm1 Form1;
     Tinfoform infoform;
-    // The program's window that last had the focus: the main window's
-    // activation is the focus entering it from another one, or from none.
-    // The error report is none of them, and the focus leaving the page does
-    // not change it.
-    Twindow last = Twindow::none;
+    // The program's window that last had the focus. The error report is
+    // none of them, and the focus leaving the page does not change it.
+    Tfocusmemory focus;
     bool ended = false;
 };
 
@@ -45,11 +42,8 @@ Twindow windowof(const val &element)
 
 void focusin(const val &event)
 {
-    const Twindow window = windowof(event["target"]);
-    if (window == Twindow::none || window == program->last)
-        return;
-    program->last = window;
-    if (window == Twindow::main)
+    const Twindow modal = program->infoform.visible() ? Twindow::info : Twindow::none;
+    if (program->focus.enter(windowof(event["target"]), modal) && program->focus.last() == Twindow::main)
         program->Form1.activate();
 }
 
@@ -161,22 +155,27 @@ void listentopage()
 void quotrastart()
 {
     program = std::make_unique<Tprogram>();
-    program->Form1.oninfo = [] { program->infoform.show(); };
+    // The program moves the focus into the information window itself: a
+    // browser whose window is not focused sends no focus event for it.
+    program->Form1.oninfo = [] {
+        program->infoform.show();
+        static_cast<void>(program->focus.enter(Twindow::info, Twindow::info));
+    };
     // The return from the information window: the main window's activation,
     // before the focus is back in it, so that the focus lands in A at once.
     program->infoform.onhide = [] {
         if (program->ended)
             return;
-        program->last = Twindow::main;
-        program->Form1.activate();
+        if (program->focus.enter(Twindow::main))
+            program->Form1.activate();
     };
     listentopage();
     // The windows show (a hidden field takes no focus), and the window opens
     // with the focus on the first input field; its arrival there is the
     // first activation, which resets the window, before the first frame.
     val::global("quotraPage").call<void>("shown");
-    program->last = Twindow::main;
-    program->Form1.activate();
+    if (program->focus.enter(Twindow::main))
+        program->Form1.activate();
 }
 
 } // namespace quotra

@@ -7,8 +7,8 @@ through WebKitWebDriver on an X server (webdriver.py). The user's scenarios
 run in all three; Chromium alone shows the accessibility tree, the console,
 the requests and the heap, and emulates screens, phones and forced colours.
 
-    check-browser.py SITE [--engines chromium,firefox,webkit] [--remake-pictures] [--keep FOLDER]
-                          [--design FILE]
+    check-browser.py SITE [--engines chromium,firefox,webkit] [--parts NAME,...] [--list]
+                          [--remake-pictures] [--keep FOLDER] [--design FILE]
 
 Prints one line per check and ends with exit code 1 when any failed. The
 pictures of the windows are compared with tests/web/pictures/, one set per
@@ -53,10 +53,13 @@ def loaddesign(path):
 
 
 failures = []
+checked = 0  # how many checks ran
 engine = ''  # the engine whose checks are running, named before each check
 
 
 def check(name, ok, detail=''):
+    global checked
+    checked += 1
     name = f'{engine}: {name}' if engine else name
     print(f'{"ok" if ok else "FAILED"}: {name}{": " + detail if detail and not ok else ""}', flush=True)
     if not ok:
@@ -197,10 +200,12 @@ def accessibility(s):
           f'missing {missing}')
 
 
-def scenarios(s):
+# The user's scenarios, each a part that starts from a freshly loaded page
+# (the runner loads it) and can run alone.
+
+def opening(s):
+    """The windows as the page opens: title, icon, status, focus, layout."""
     b = s.b
-    started = s.start()
-    check('the page loads and the windows show', True, f'{started:.1f} s')
     check('the page is titled "Quotra"', s.js('document.title') == 'Quotra')
     check('the program\'s icon is the favicon',
           s.js("document.querySelector('link[rel=icon]').href.endsWith('/favicon.png')"))
@@ -213,8 +218,12 @@ def scenarios(s):
     if s.chromium:
         check('the accessibility tree\'s status region reads the status line', *s.heard('status', SUPPLY))
 
-    # Tab runs through A, B, C, reset, solve and info, and on out of the
-    # window into the page and the browser: no keyboard trap.
+
+def tabwalk(s):
+    """Tab runs through A, B, C, reset, solve and info, and on out of the
+    window into the page and the browser: no keyboard trap."""
+    b = s.b
+    s.waituntil(lambda: s.focused() == 'aedit')
     order = []
     for _ in range(6):
         order.append(s.focused())
@@ -227,9 +236,13 @@ def scenarios(s):
     b.key('Tab', SHIFT)
     check('Shift+Tab comes back in, on info, without a reset', s.waituntil(lambda: s.focused() == 'infobtn') and
           s.status() == SUPPLY, s.focused())
-    s.click('aedit')
 
-    # Typing through the filter, the Enter walk and solve.
+
+def solving(s):
+    """Typing through the filter, the Enter walk and solve; then next and
+    previous, by their keys and by the mouse, the focus staying."""
+    b = s.b
+    s.click('aedit')
     b.type('x5')  # the letter is swallowed
     b.key('Enter')
     b.type('a3')
@@ -244,7 +257,6 @@ def scenarios(s):
         check('a screen reader hears "solution found, x 2, y -1"', *s.heard('status', 'solution found, x 2, y -1'))
     s.picture('main-solved', 'Form1')
 
-    # Next and previous, by their keys and by the mouse; the focus stays.
     b.key('n', ALT)
     check('Alt+N steps to the next solution', s.waitstatus('solution found, x 5, y -6'), repr(s.status()))
     b.key('p', ALT)
@@ -257,7 +269,19 @@ def scenarios(s):
     s.click('upbtn', count=2)
     check('a double click on next steps twice', s.waitstatus('solution found, x 8, y -11'), repr(s.status()))
 
-    # A plain letter in a field is swallowed; typing takes the solution away.
+
+def editing(s):
+    """A plain letter in a field is swallowed; typing takes the solution
+    away, and the same digit typed over itself does not; copy and paste."""
+    b = s.b
+    s.enter('5', '3', '7')
+    b.key('Enter')
+    s.waitstatus('solution found, x 2, y -1')
+    s.click('aedit', count=2)
+    b.type('5')
+    b.pause(0.3)  # proves that nothing happens
+    check('5 typed over the selected 5 of A keeps the solution', s.status() == 'solution found, x 2, y -1' and
+          s.value('xedit') == '2', repr(s.status()))
     s.click('Cedit')
     b.type('s')
     check('plain s in a field is swallowed', s.value('Cedit') == '7', repr(s.value('Cedit')))
@@ -281,7 +305,11 @@ def scenarios(s):
         check('y copied and pasted into A, unfiltered', s.waituntil(lambda: s.value('aedit') == '-1'),
               repr(s.value('aedit')))
 
-    # Reset, by its mnemonic, by a plain letter on a button, by a click.
+
+def buttons(s):
+    """Reset, by its mnemonic, by a plain letter on a button, by a click;
+    solve's other outcomes."""
+    b = s.b
     s.enter('2', '3', '5')
     b.key('s')  # a plain letter on the focused solve button
     check('plain s on a button solves', s.waitstatus('solution found, x 1, y 1'), repr(s.status()))
@@ -305,9 +333,14 @@ def scenarios(s):
     check('solve with A empty says so, and the keyboard is in A', s.waitstatus('A is missing') and
           s.focused() == 'aedit', repr((s.status(), s.focused())))
 
-    # The help window: opened by Alt+I, the main window inert while it
-    # shows, Esc closes it, and the return resets the main window.
-    before = s.status()
+
+def helpwindow(s):
+    """The help window: opened by Alt+I, the main window inert while it
+    shows, Esc closes it, and the return resets the main window."""
+    b = s.b
+    s.enter('', '3', '4')
+    b.key('Enter')
+    before = s.waituntil(lambda: s.status() == 'A is missing' and s.status())
     b.key('i', ALT)
     check('Alt+I opens the help window, the keyboard in its text',
           s.waituntil(lambda: s.js("!document.getElementById('infoform').hidden") and s.focused() == 'Memo1'),
@@ -330,8 +363,12 @@ def scenarios(s):
     s.click('infoformclose')
     check('its close box closes it', s.waituntil(lambda: s.js("document.getElementById('infoform').hidden")))
 
-    # The error boxes: the caption, the text, the alert; the box blocks the
-    # windows; Enter closes it and the focus is where it was.
+
+def errorbox(s):
+    """The error boxes: the caption, the text, the alert; the box blocks the
+    windows; Enter closes it and the focus is where it was; an overflow and
+    a text with invisible characters."""
+    b = s.b
     s.enter('-', '3', '7')
     b.key('Enter')
     shown = s.waituntil(s.alert)
@@ -384,11 +421,10 @@ def scenarios(s):
     b.key('Enter')
     s.waituntil(lambda: s.alert() == '')
 
-    if s.chromium:
-        flood(s)
-        browserside(s)
 
-    # Closing the main window ends the program, and the page says so.
+def closing(s):
+    """Closing the main window ends the program, and the page says so."""
+    b = s.b
     s.click('Form1close')
     ended = b.waitfor("!document.getElementById('problem').hidden && "
                       "document.getElementById('problemtext').textContent", 20, 'the page to say Quotra ended')
@@ -422,8 +458,16 @@ def flood(s):
 
 
 def browserside(s):
-    """What the page did besides, as Chromium records it."""
+    """What the page did besides, as Chromium records it, over a solve and a
+    visit to the help window."""
     b = s.b
+    s.enter('5', '3', '7')
+    b.key('Enter')
+    s.waitstatus('solution found, x 2, y -1')
+    b.key('i', ALT)
+    s.waituntil(lambda: s.focused() == 'Memo1')
+    b.key('Escape')
+    s.waitstatus(SUPPLY)
     check('no error in the console', not b.consoleproblems(), '; '.join(b.consoleproblems()[:5]))
     origin = s.url.rstrip('/')
     others = [u for u in b.requests() if not u.startswith(origin + '/')]
@@ -692,13 +736,25 @@ def limits(url, driver):
 
 
 DRIVERS = {'chromium': Tbrowser, 'firefox': Tfirefox, 'webkit': Twebkit}
-# What each engine's driver can show beyond the scenarios. WebKit's has no
-# other pixel ratio, no phone or touch, and WebKit no forced colours on Linux.
+# The scenarios, in every engine, each on a page of its own in one browser;
+# Chromium alone shows the heap and what the page requested and stored.
+SCENARIOS = {
+    'chromium': (opening, tabwalk, solving, editing, buttons, helpwindow, errorbox, flood, browserside, closing),
+    'firefox': (opening, tabwalk, solving, editing, buttons, helpwindow, errorbox, closing),
+    'webkit': (opening, tabwalk, solving, editing, buttons, helpwindow, errorbox, closing),
+}
+# What each engine's driver can show beyond the scenarios, each in a browser
+# of its own. WebKit's has no other pixel ratio, no phone or touch, and
+# WebKit no forced colours on Linux.
 PARTS = {
     'chromium': (scales, zoomkeys, devices, forcedcolours, progress, limits),
     'firefox': (scales, zoomkeys, devices, forcedcolours),
     'webkit': (narrowwindow, zoomkeys),
 }
+
+
+def partnames(name):
+    return [p.__name__ for p in SCENARIOS[name] + PARTS[name]]
 
 
 def main():
@@ -709,7 +765,19 @@ def main():
     parser.add_argument('--remake-pictures', action='store_true')
     parser.add_argument('--keep', default='/tmp')
     parser.add_argument('--design', help='the page tool\'s design.json (default: beside SITE)')
+    parser.add_argument('--parts', help='only these parts, by name (default: all of the engine\'s)')
+    parser.add_argument('--list', action='store_true', help='the parts of each engine, a line each')
     args = parser.parse_args()
+    if args.list:
+        for name in args.engines.split(','):
+            print(name, ' '.join(partnames(name)))
+        return 0
+    wanted = set(args.parts.split(',')) if args.parts else None
+    for name in args.engines.split(','):
+        unknown = (wanted or set()) - set(partnames(name))
+        if unknown and len(args.engines.split(',')) == 1:
+            print(f'web: {name} has no part {" ".join(sorted(unknown))}; its parts: {" ".join(partnames(name))}')
+            return 2
     loaddesign(args.design or os.path.join(args.site, '..', 'design.json'))
     server = subprocess.Popen([sys.executable, os.path.join(HERE, 'serve.py'), args.site, '--port', '0'],
                               stdout=subprocess.PIPE, text=True)
@@ -718,12 +786,19 @@ def main():
         for name in args.engines.split(','):
             engine = name
             started = time.monotonic()
-            try:
+            scenarios = [p for p in SCENARIOS[name] if wanted is None or p.__name__ in wanted]
+            if scenarios:
                 with DRIVERS[name]() as browser:
-                    scenarios(Tsession(browser, url, args.keep, args.remake_pictures, name))
-            except Tdevtoolserror as e:
-                check('the scenarios ran to their end', False, str(e))
+                    for part in scenarios:
+                        try:
+                            s = Tsession(browser, url, args.keep, args.remake_pictures, name)
+                            s.start()
+                            part(s)
+                        except Tdevtoolserror as e:
+                            check(f'the {part.__name__} scenario ran to its end', False, str(e))
             for part in PARTS[name]:
+                if wanted is not None and part.__name__ not in wanted:
+                    continue
                 try:
                     part(url, DRIVERS[name])
                 except Tdevtoolserror as e:
@@ -733,7 +808,10 @@ def main():
         server.terminate()
         server.wait()
     engine = ''
-    print(f'web: {len(failures)} check(s) failed' if failures else 'web: every check passed')
+    if not checked:
+        print('web: no check ran')
+        return 1
+    print(f'web: {len(failures)} check(s) failed' if failures else f'web: every check passed ({checked})')
     return 1 if failures else 0
 
 
