@@ -5,7 +5,7 @@
 
 add_library(quotra_build INTERFACE)
 # One warnings list. Warnings are errors in the project's own test command and
-# CI (scripts/build.sh turns this on); an outside build, with another compiler
+# CI (the presets of CMakePresets.json turn this on); an outside build, with another compiler
 # or flags, is not stopped by a warning that compiler invents.
 target_compile_options(quotra_build INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${QUOTRA_WERROR}>:-Werror>)
 # Debug builds check every index into a standard container, so a table that is

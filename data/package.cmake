@@ -1,8 +1,8 @@
 # A Debian package from the install rules: cpack -G DEB in the build folder.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quotra)
-set(CPACK_PACKAGE_VENDOR "The Quotra developers")
-set(CPACK_PACKAGE_CONTACT "The Quotra developers <quotra@quotra.example>")
+set(CPACK_PACKAGE_VENDOR "${QUOTRA_PUBLISHER}")
+set(CPACK_PACKAGE_CONTACT "${QUOTRA_PUBLISHER} <${QUOTRA_CONTACT}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve A x + B y = C over the integers")
 # CPack puts the summary in front and indents every line by one blank, so the
 # text is given plain: dpkg and apt then wrap it.

@@ -1,6 +1,7 @@
 #include "desktop/commandline.h"
 
 #include "desktop/platform.h"
+#include "interaction/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -67,7 +68,7 @@ Tcommandline readcommandline(const QStringList &arguments)
     if (parser.isSet(help))
         return {Tanswer::printhelp, helptext(), 0};
     if (parser.isSet(version))
-        return {Tanswer::printversion, programname() + QLatin1Char(' ') + QStringLiteral(QUOTRA_VERSION), 0};
+        return {Tanswer::printversion, programname() + QLatin1Char(' ') + QString::fromLatin1(quotraversion.data(), static_cast<qsizetype>(quotraversion.size())), 0};
     if (!parser.positionalArguments().isEmpty())
         return {Tanswer::refuse,
                 QStringLiteral("%1: takes no files or other arguments, but was given '%2'. Try '%1 --help'.")

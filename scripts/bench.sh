@@ -11,13 +11,13 @@
 # its median is taken over more runs.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${QUOTRA_BUILD_DIR:-$root/build}
+build=$root/build
 repetitions=${1:-15}
 startups=${2:-40}
 
 bash "$root/scripts/setup.sh" python3
-bash "$root/scripts/build.sh"
 . "$root/tests/system/lib.sh"
+workflow build
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 "$root/bench/report.py" solver "$build/bench/solverbench" "$repetitions"

@@ -5,7 +5,8 @@
 #   - build-web/site/: the page and every file it loads;
 #   - build-web/quotra-<version>-web.tar.gz: the same folder to unpack on any
 #     static web host.
-# Both are written by the build itself (webui/CMakeLists.txt, webui/site.cmake).
+# The build writes the site (webui/CMakeLists.txt, webui/site.cmake), and
+# CPack packs it.
 # The favicon is drawn by the desktop's icon tool, and the windows' markup and
 # style written by the page tool, both built for this machine.
 # Installs what it needs (through sudo when not root).
@@ -43,7 +44,10 @@ grep -q -i warning "$build/build.log" && fail "the web build warned; see $build/
 
 rm -rf "$build/site" "$build"/quotra-*-web.tar.gz
 cp -r "$wasm/site" "$build/site"
-cp "$wasm"/quotra-*-web.tar.gz "$build/"
+(cd "$wasm" && cpack -G TGZ -B "$build/cpack") >"$build/package.log" 2>&1 ||
+  fail "packing the site failed; see $build/package.log"
+mv "$build"/cpack/quotra-*-web.tar.gz "$build/"
+rm -rf "$build/cpack"
 # The parts' rectangles, for the web pass's checks.
 cp "$wasm/webui/page/design.json" "$build/design.json"
 say "wrote $build/site and $(ls "$build"/quotra-*-web.tar.gz)"

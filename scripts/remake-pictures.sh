@@ -6,10 +6,10 @@
 # committing them.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${QUOTRA_BUILD_DIR:-$root/build}
+build=$root/build
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
 . "$root/tests/system/lib.sh"
+workflow build
 QUOTRA_REMAKE_PICTURES=1 QT_QPA_PLATFORM=offscreen "$build/tests/ui/tst_pictures"
 QUOTRA_REMAKE_PICTURES=1 withxserver env QT_QPA_PLATFORM=xcb "$build/tests/ui/tst_pictures"
 QUOTRA_REMAKE_PICTURES=1 bash "$root/scripts/weston.sh" "$build/tests/ui/tst_pictures"

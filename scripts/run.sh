@@ -2,10 +2,11 @@
 # Installs what is missing, builds, and starts Quotra.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${QUOTRA_BUILD_DIR:-$root/build}
+build=$root/build-program
 
 bash "$root/scripts/setup.sh" --build-only
-bash "$root/scripts/build.sh" -DBUILD_TESTING=OFF -DQUOTRA_BENCH=OFF
+. "$root/tests/system/lib.sh"
+workflow program
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "run: no display available (DISPLAY is not set); to run without one: xvfb-run -a bash scripts/run.sh" >&2
   exit 1

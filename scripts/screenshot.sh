@@ -3,13 +3,13 @@
 # the main window to docs/screenshot.png.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${QUOTRA_BUILD_DIR:-$root/build}
+build=$root/build
 
 bash "$root/scripts/setup.sh" xdotool imagemagick
-bash "$root/scripts/build.sh"
+. "$root/tests/system/lib.sh"
+workflow build
 mkdir -p "$root/docs"
 
-. "$root/tests/system/lib.sh"
 export QUOTRA_BINARY="$build/desktop/quotra" QUOTRA_SHOT="$root/docs/screenshot.png"
 withxserver --size 800x600 bash -c '
   set -euo pipefail

@@ -5,11 +5,11 @@
 #   bash scripts/soak.sh [EVENTS]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${QUOTRA_BUILD_DIR:-$root/build}
+build=$root/build
 events=${1:-100000}
 
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh" >/dev/null
 . "$root/tests/system/lib.sh"
+workflow build
 QUOTRA_SOAK_EVENTS=$events withxserver env QT_QPA_PLATFORM=xcb "$build/tests/ui/tst_soak" -maxwarnings 0 2>&1 | grep -E '^(QINFO|PASS|FAIL|Totals|   )'
 exit "${PIPESTATUS[0]}"

@@ -61,26 +61,37 @@ waylandgui() {
 # run_NAME, after the build of CMakePresets.json it needs (if any).
 order=(offscreen xvfb wayland asan release clang baredebian windows web)
 declare -A title=(
-  [offscreen]="every test, GUI tests on the offscreen platform"
+  [offscreen]="build (GCC, RelWithDebInfo) and every test, GUI tests on the offscreen platform"
   [xvfb]="GUI tests on Xvfb"
   [wayland]="GUI tests on Wayland (weston)"
-  [asan]="every test, built with AddressSanitizer and UndefinedBehaviorSanitizer"
-  [release]="every test, Release build with GCC"
-  [clang]="every test, Debug build with clang"
+  [asan]="build with AddressSanitizer and UndefinedBehaviorSanitizer, and every test"
+  [release]="Release build with GCC, and every test"
+  [clang]="Debug build with clang and Ninja, and every test"
   [baredebian]="the package recipe on a bare Debian 12 (debootstrap)"
   [windows]="the Windows build (MinGW-w64, static Qt), its tests and installer under Wine"
   [web]="the web build (WebAssembly) in Chromium, Firefox and WebKit"
 )
-declare -A needs=([offscreen]=dev [xvfb]=dev [wayland]=dev [asan]=asan [release]=release [clang]=clang [web]=dev)
-declare -A buildtitle=([dev]="build (GCC, RelWithDebInfo)" [asan]="build with sanitizers"
-                       [release]="build (GCC, Release)" [clang]="build (clang, Debug, Ninja)")
+# The passes that run on the dev build (build/) without building it.
+declare -A ondev=([xvfb]=1 [wayland]=1 [web]=1)
+export CTEST_PARALLEL_LEVEL=$jobs
 
-run_offscreen() { pass "${title[offscreen]}" ctest --preset dev --parallel "$jobs" -LE web "$@"; }
+# wholebuild PRESET [CTEST-ARGS...]: a build of CMakePresets.json and its
+# tests, as its workflow preset runs them (configure, build, test); with
+# arguments for ctest, the same build and then just those tests.
+wholebuild() {
+  local preset=$1; shift
+  if [ $# -eq 0 ]; then
+    workflow "$preset"
+  else
+    workflow "$([ "$preset" = dev ] && echo build || echo "$preset")" && ctest --preset "$preset" "$@"
+  fi
+}
+run_offscreen() { pass "${title[offscreen]}" wholebuild dev "$@"; }
 run_xvfb() { pass "${title[xvfb]}" withxserver env QT_QPA_PLATFORM=xcb ctest --preset dev -L gui "$@"; }
 run_wayland() { pass "${title[wayland]}" waylandgui "$@"; }
-run_asan() { pass "${title[asan]}" ctest --preset asan --parallel "$jobs" "$@"; }
-run_release() { pass "${title[release]}" ctest --preset release --parallel "$jobs" "$@"; }
-run_clang() { pass "${title[clang]}" ctest --preset clang --parallel "$jobs" "$@"; }
+run_asan() { pass "${title[asan]}" wholebuild asan "$@"; }
+run_release() { pass "${title[release]}" wholebuild release "$@"; }
+run_clang() { pass "${title[clang]}" wholebuild clang "$@"; }
 # The README's package recipe as a newcomer meets it: a bare Debian 12 tree.
 run_baredebian() { pass "${title[baredebian]}" bash "$root/tests/system/check-baredebian.sh"; }
 # Windows: the cross build (Qt for Windows from its cache once built), then its
@@ -92,7 +103,7 @@ run_windows() {
 # The browser: the WebAssembly build, then its site in the three engines.
 run_web() {
   pass "web build (WebAssembly, the page's own elements)" bash "$root/scripts/build-web.sh"
-  pass "web build in Chromium, Firefox and WebKit" ctest --preset dev -L web "$@"
+  pass "web build in Chromium, Firefox and WebKit" ctest --preset web "$@"
 }
 
 if [ "${1:-}" = --list ]; then
@@ -106,15 +117,16 @@ done
 [ ${#chosen[@]} -gt 0 ] || chosen=("${order[@]}")
 wanted() { local n; for n in "${chosen[@]}"; do [ "$n" = "$1" ] && return 0; done; return 1; }
 
-# The builds first, each once, then the passes, both in their own order.
-for preset in dev asan release clang; do
-  for name in "${order[@]}"; do
-    if wanted "$name" && [ "${needs[$name]:-}" = "$preset" ]; then
-      pass "${buildtitle[$preset]}" bash "$root/scripts/build.sh" "$preset"
+# The dev build for the passes that use it, unless the offscreen pass builds
+# it first; then the passes in their order.
+if ! wanted offscreen; then
+  for name in "${!ondev[@]}"; do
+    if wanted "$name"; then
+      pass "build (GCC, RelWithDebInfo)" workflow build
       break
     fi
   done
-done
+fi
 for name in "${order[@]}"; do
   wanted "$name" && "run_$name" "${ctestargs[@]}"
 done

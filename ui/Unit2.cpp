@@ -2,6 +2,7 @@
 
 #include "interaction/colour.h"
 #include "interaction/infotext.h"
+#include "interaction/version.h"
 #include "ui/accessibility.h"
 #include "ui/designparts.h"
 #include "ui/qcolour.h"
@@ -21,7 +22,7 @@ namespace quotra {
 
 QStringList infotext()
 {
-    return QString::fromStdString(quotra::infotext(QUOTRA_RELEASE, "Qt 6 Widgets")).split(QLatin1Char('\n'));
+    return QString::fromStdString(quotra::infotext(quotrarelease, "Qt 6 Widgets")).split(QLatin1Char('\n'));
 }
 
 Tinfoform::Tinfoform(QWidget *mainwindow) : mainwindow_(mainwindow)

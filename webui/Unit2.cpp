@@ -1,6 +1,7 @@
 #include "webui/Unit2.h"
 
 #include "interaction/infotext.h"
+#include "interaction/version.h"
 
 namespace quotra {
 
@@ -22,7 +23,7 @@ void Tinfoform::show()
     dom::val memo = dom::byid("Memo1");
     // Written as the window first shows, not before the page's first frame.
     if (memo["value"].as<std::string>().empty())
-        memo.set("value", infotext(QUOTRA_RELEASE, "the page's own elements"));
+        memo.set("value", infotext(quotrarelease, "the page's own elements"));
     memo.call<void>("focus");
     memo.call<void>("setSelectionRange", 0, 0);
     memo.set("scrollTop", 0);

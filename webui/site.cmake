@@ -52,15 +52,3 @@ file(COPY ${fonts} DESTINATION ${OUT}/fonts)
 if(FAVICON)
   file(COPY_FILE ${FAVICON} ${OUT}/favicon.png)
 endif()
-
-# The same folder packed, as quotra-<version>-web/ inside the archive.
-set(name quotra-${VERSION}-web)
-get_filename_component(parent ${OUT} DIRECTORY)
-file(REMOVE_RECURSE ${parent}/${name})
-file(COPY ${OUT}/ DESTINATION ${parent}/${name})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar czf ${name}.tar.gz --format=gnutar ${name}
-                WORKING_DIRECTORY ${parent} RESULT_VARIABLE packed)
-file(REMOVE_RECURSE ${parent}/${name})
-if(NOT packed EQUAL 0)
-  message(FATAL_ERROR "Packing ${name}.tar.gz failed")
-endif()

@@ -15,7 +15,7 @@ install(FILES ${PROJECT_BINARY_DIR}/data/windows/README.txt DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME quotra)
-set(CPACK_PACKAGE_VENDOR "The Quotra developers")
+set(CPACK_PACKAGE_VENDOR "${QUOTRA_PUBLISHER}")
 set(CPACK_PACKAGE_FILE_NAME quotra-${PROJECT_VERSION}-windows-x64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON) # the zip holds the folder, not loose files
 set(CPACK_STRIP_FILES ON)

@@ -3,6 +3,7 @@
 // (tests/system/check-commandline.sh runs the real program with them.)
 
 #include "desktop/commandline.h"
+#include "interaction/version.h"
 
 #include <QTest>
 
@@ -24,7 +25,7 @@ void tst_commandline::answers_data()
     QTest::addColumn<int>("exitcode");
     QTest::addColumn<QString>("text"); // the whole text, or for the help its start
 
-    const QString version = QStringLiteral("quotra " QUOTRA_VERSION);
+    const QString version = QStringLiteral("quotra ") + QString::fromLatin1(quotraversion.data(), qsizetype(quotraversion.size()));
     const QString help = QStringLiteral("Usage: quotra [option]\n");
     const auto row = [](const char *name, const QStringList &arguments, Tanswer answer, int exitcode,
                         const QString &text) {

@@ -53,15 +53,15 @@ status=$?
 check "the recipe works on a bare Debian 12" test "$status" -eq 0
 depends=$(chroot "$tree" dpkg-query -W -f='${Depends}' quotra 2>/dev/null)
 check "the package names its library dependencies (${depends:0:60}...)" grep -q 'libqt6widgets6' <<<"$depends"
-version=$(projectversion "$tree/root/quotra/build")
+version=$(projectversion "$tree/root/quotra/build-program")
 check "the installed program answers" test "$(chroot "$tree" /usr/bin/quotra --version 2>/dev/null)" = "quotra $version"
 # Without dpkg-shlibdeps CPack would write a package with an empty Depends and
 # say nothing: it must stop and name what is missing.
 chroot "$tree" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root bash -c \
-  'mv /usr/bin/dpkg-shlibdeps /usr/bin/dpkg-shlibdeps.away && cd /root/quotra/build && rm -f ./*.deb && cpack -G DEB' \
+  'mv /usr/bin/dpkg-shlibdeps /usr/bin/dpkg-shlibdeps.away && cd /root/quotra/build-program && rm -f ./*.deb && cpack -G DEB' \
   >"$work/nodeps.log" 2>&1
 status=$?
 check "without dpkg-shlibdeps cpack fails (exit $status)" test "$status" -ne 0
 check "and names it" grep -q 'needs dpkg-shlibdeps' "$work/nodeps.log"
-check "and writes no package" test -z "$(ls "$tree"/root/quotra/build/*.deb 2>/dev/null)"
+check "and writes no package" test -z "$(ls "$tree"/root/quotra/build-program/*.deb 2>/dev/null)"
 exit "$failed"

@@ -3,6 +3,23 @@
 # a private X server, and finding a program's window on it.
 
 failed=0
+quotraroot=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# workflow NAME: runs the workflow preset NAME of CMakePresets.json (its
+# configure and build steps, and its tests or package where it has them) in
+# the project's folder, where cmake finds the presets. Quiet when it passes;
+# on a failure its last lines, and where the whole output is.
+workflow() {
+  local log=$quotraroot/build-workflow-$1.log
+  if (cd "$quotraroot" && cmake --workflow --preset "$1") >"$log" 2>&1; then
+    rm -f "$log"
+    return 0
+  fi
+  tail -n 30 "$log" >&2
+  echo "workflow $1 failed; its whole output is in $log" >&2
+  return 1
+}
+
 # check NAME COMMAND...: runs COMMAND and prints "ok: NAME" or "FAILED: NAME";
 # a failure sets failed=1. A check that has more to say on a failure defines
 # checkdetail, whose output follows the FAILED line.
