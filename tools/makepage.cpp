@@ -68,6 +68,15 @@ std::string id(std::string_view name)
     return std::string(name);
 }
 
+// The CSS selector of an element by its id. (Built by appending: GCC 12
+// warns falsely of overlapping copies in "#" + a string at -O2.)
+std::string selector(std::string_view name)
+{
+    std::string s("#");
+    s += name;
+    return s;
+}
+
 // A banner letter's element: "bannerA", and for the signs "bannerplus" and
 // "bannereq".
 std::string bannerid(const Tbannerletter &l)
@@ -262,9 +271,9 @@ void style(std::ostream &css)
         const Trect o = outer(w);
         deskwidth = std::max(deskwidth, d.left + o.width);
         deskheight = std::max(deskheight, d.top + o.height);
-        rule(css, "#" + id(w.name), place({d.left, d.top, o.width, o.height}));
+        rule(css, selector(w.name), place({d.left, d.top, o.width, o.height}));
         if (w.name == "Form1")
-            rule(css, "#" + id(w.name) + " .client", "width: " + px(w.rect.width) + "; height: " + px(w.rect.height) + ";");
+            rule(css, selector(w.name) + " .client", "width: " + px(w.rect.width) + "; height: " + px(w.rect.height) + ";");
     }
     const std::string desk = "width: " + px(deskwidth + deskright) + "; height: " + px(deskheight + deskbottom) + ";";
     rule(css, "#deskroom, #desk", desk);
@@ -274,12 +283,12 @@ void style(std::ostream &css)
 
     rule(css, "#banner span", "top: " + px(bannertop) + "; " + fontrules({Tfontface::banner, bannerpixels(96), true, true}));
     for (const Tbannerletter &l : banner)
-        rule(css, "#" + bannerid(l), "left: " + px(l.left) + "; color: " + hex(l.colour) + ";");
+        rule(css, selector(bannerid(l)), "left: " + px(l.left) + "; color: " + hex(l.colour) + ";");
 
     for (const Tcontrolinfo &c : design) {
         if (c.kind == Tcontrolkind::window)
             continue;
-        const std::string sel = "#" + id(c.name);
+        const std::string sel = selector(c.name);
         std::string body = place(c.rect) + " " + fontrules(c.font) + " color: " + hex(c.colour) + ";";
         // A static text is one line that fills its height.
         if (c.kind == Tcontrolkind::statictext)
