@@ -11,8 +11,14 @@ namespace quotra {
 // The focusable controls of the main window, the design's rows that have a
 // control, in the window's Tab order where there is one (the order of
 // Tcontrol).
-inline constexpr std::array<Tcontrolinfo, 10> controls = [] {
-    std::array<Tcontrolinfo, 10> found{};
+inline constexpr std::size_t controlcount = [] {
+    std::size_t n = 0;
+    for (const Tcontrolinfo &c : design)
+        n += c.control != Tcontrol::none ? 1 : 0;
+    return n;
+}();
+inline constexpr std::array<Tcontrolinfo, controlcount> controls = [] {
+    std::array<Tcontrolinfo, controlcount> found{};
     for (const Tcontrolinfo &c : design) {
         if (c.control != Tcontrol::none)
             found[static_cast<std::size_t>(c.control) - 1] = c;

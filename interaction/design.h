@@ -85,7 +85,7 @@ inline constexpr Tfont helptext{Tfontface::serif, 17};
 // In the order the parts are made, stacked and read by a screen reader, each
 // after the part it sits in, and a static text just before the control it
 // names.
-inline constexpr std::array<Tcontrolinfo, 24> design{{
+inline constexpr auto design = std::to_array<Tcontrolinfo>({
     {"Form1", "", Tcontrolkind::window, {0, 0, 553, 390}, designfont::window, clBlack, "Quotra"},
     {"GroupBox1", "Form1", Tcontrolkind::groupbox, {16, 88, 217, 177}, designfont::caption, clPurple, "input"},
     {"StaticText1", "GroupBox1", Tcontrolkind::statictext, {16, 32, 18, 28}, designfont::label, clBlue, "A",
@@ -129,7 +129,7 @@ inline constexpr std::array<Tcontrolinfo, 24> design{{
     {"infoform", "", Tcontrolkind::window, {0, 0, 480, 477}, designfont::window, clBlack, "info"},
     // A memo's caption is not drawn: it is the name a screen reader gives its text.
     {"Memo1", "infoform", Tcontrolkind::memo, {16, 16, 441, 417}, designfont::helptext, clMaroon, "help text"},
-}};
+});
 
 // The banner "A x + B y = C" across the top of the main window: each letter
 // at its own place, its top at y = 20, in the banner face at 20 points

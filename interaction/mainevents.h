@@ -24,7 +24,7 @@ struct Tbinding {
     Tmainaction action;
 };
 
-inline constexpr std::array<Tbinding, 10> bindings{{
+inline constexpr auto bindings = std::to_array<Tbinding>({
     {Tevent::activate, Tcontrol::none, &Tmainactions::resetbtnClick},
     {Tevent::change, Tcontrol::aedit, &Tmainactions::aeditChange},
     {Tevent::change, Tcontrol::Bedit, &Tmainactions::aeditChange},
@@ -35,7 +35,7 @@ inline constexpr std::array<Tbinding, 10> bindings{{
     {Tevent::click, Tcontrol::downbtn, &Tmainactions::downbtnClick},
     {Tevent::click, Tcontrol::infobtn, &Tmainactions::infobtnClick},
     {Tevent::paint, Tcontrol::none, &Tmainactions::msgboxPaint},
-}};
+});
 
 // The action an event of a control runs; nullptr where it runs none (a click
 // into an output field, say).

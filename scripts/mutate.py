@@ -15,7 +15,7 @@ import time
 
 # Test sets: a ctest name regex and where it runs (offscreen, xvfb or both).
 SOLVER = (r"^(tst_checkedarith|tst_solveequation|tst_familywalk|tst_solverrandom|fuzz_solver_replay)$", "offscreen")
-LOGIC = (r"^(tst_conversion|tst_statusline|tst_solveaction|tst_editactions|tst_keyfilter|fuzz_conversion_replay|fuzz_interaction_replay)$", "offscreen")
+LOGIC = (r"^(tst_conversion|tst_statusline|tst_solveaction|tst_editactions|tst_keyfilter|tst_keyrules|tst_reporttext|tst_focusmemory|fuzz_conversion_replay|fuzz_interaction_replay)$", "offscreen")
 WINDOWS = (r"^tst_", "both")  # every GUI test is a tst_ too; on Xvfb only the gui label runs
 OUTSIDE = (r"^(environment|errorflood|windowclass|commandline|realinput|smallscreen)$", "both")
 WAYLAND = (r"^wayland$", "offscreen")  # the check runs its own compositor
@@ -57,32 +57,32 @@ MUTATIONS = [
     ("status index 0 recorded", "interaction/statusline.cpp", "if (index != 0 && index <= statustexts.size()) {", "if (index <= statustexts.size()) {", LOGIC),
 
     # The windows: what is drawn, focus, keys, the error report, the limits.
-    ("banner letter B 2 px right", "ui/Unit1.cpp", "{clBlue, 210, 'B'},", "{clBlue, 212, 'B'},", WINDOWS),
-    ("banner 3 px low", "ui/Unit1.cpp", "const QRect cell(QPoint(t.x, 20),", "const QRect cell(QPoint(t.x, 23),", WINDOWS),
-    ("banner a point smaller", "ui/Unit1.cpp", "(20 * logicalDpiY() + 36) / 72", "(19 * logicalDpiY() + 36) / 72", WINDOWS),
-    ("info caption in white", "ui/Unit1.cpp", "{480, 16, 59, 33}, clYellow, true);", "{480, 16, 59, 33}, clWhite, true);", WINDOWS),
-    ("x label in blue", "ui/Unit1.cpp", "QStringLiteral(\"x\"), {16, 40, 15, 28}, clRed,", "QStringLiteral(\"x\"), {16, 40, 15, 28}, clBlue,", WINDOWS),
-    ("arrows swapped", "ui/Unit1.cpp", "upbtn = picturebutton(GroupBox2, {200, 56, 41, 25}, Tarrowdirection::up,", "upbtn = picturebutton(GroupBox2, {200, 56, 41, 25}, Tarrowdirection::down,", WINDOWS),
-    ("help text in red", "ui/Unit2.cpp", "p.setColor(QPalette::Text, qcolour(clMaroon));", "p.setColor(QPalette::Text, qcolour(clRed));", WINDOWS),
-    ("help text at 13 px", "ui/Unit2.cpp", "pixelfont(seriffamily(), 17)", "pixelfont(seriffamily(), 13)", WINDOWS),
+    ("banner letter B 2 px right", "interaction/design.h", "{'B', 210, clBlue},", "{'B', 212, clBlue},", WINDOWS),
+    ("banner 3 px low", "interaction/design.h", "inline constexpr int bannertop = 20;", "inline constexpr int bannertop = 23;", WINDOWS),
+    ("banner a point smaller", "interaction/design.h", "inline constexpr int bannerpoints = 20;", "inline constexpr int bannerpoints = 19;", WINDOWS),
+    ("info caption in white", "interaction/design.h", "designfont::infobutton, clYellow, \"&info\",", "designfont::infobutton, clWhite, \"&info\",", WINDOWS),
+    ("x label in blue", "interaction/design.h", "designfont::label, clRed, \"x\",", "designfont::label, clBlue, \"x\",", WINDOWS),
+    ("arrows swapped", "ui/Unit1.cpp", "design.control == Tcontrol::upbtn ? Tarrowdirection::up : Tarrowdirection::down", "design.control == Tcontrol::upbtn ? Tarrowdirection::down : Tarrowdirection::up", WINDOWS),
+    ("help text in red", "interaction/design.h", "designfont::helptext, clMaroon, \"help text\"", "designfont::helptext, clRed, \"help text\"", WINDOWS),
+    ("help text at 13 px", "interaction/design.h", "inline constexpr Tfont helptext{Tfontface::serif, 17};", "inline constexpr Tfont helptext{Tfontface::serif, 13};", WINDOWS),
     ("status text at 13 px", "ui/paintbox.cpp", "painter.setFont(font());", "painter.setFont([f = font()]() mutable { f.setPixelSize(13); return f; }());", WINDOWS),
     ("centred by the width in place of the height", "ui/Unit1.cpp", "std::max(0, (screen.height() - outer.height()) / 2)", "std::max(0, (screen.width() - outer.height()) / 2)", WINDOWS),
     ("focus by code does not select", "ui/Unit1_view.cpp", "w->setFocus(Qt::TabFocusReason);", "w->setFocus(Qt::OtherFocusReason);", WINDOWS),
     ("Enter on a button ignored", "interaction/mainactions.cpp", "    if (key == enter)\n        return {true, focused};", "    if (key == '\\n')\n        return {true, focused};", LOGIC),
-    ("full stop after a full stop", "ui/errorreport.cpp", "message.back() > QLatin1Char('.')", "message.back() >= QLatin1Char('.')", WINDOWS),
-    ("user's text not isolated", "ui/errorreport.cpp", "if (canturnsentence(shown))", "if (canturnsentence(shown) && shown.isEmpty())", WINDOWS),
-    ("plain text isolated too", "ui/errorreport.cpp", "if (canturnsentence(shown))", "if (canturnsentence(shown) || !shown.isEmpty())", WINDOWS),
-    ("NUL shown as itself", "ui/standins.cpp", "return QChar(char16_t(0x2400 + character));", "return {};", WINDOWS),
-    ("format characters shown as themselves", "ui/standins.cpp", "if (QChar::category(character) == QChar::Other_Format)", "if (false)", WINDOWS),
-    ("a leading byte-order mark dropped", "ui/errorreport.cpp", "QStringConverter::Flag::ConvertInitialBom", "QStringConverter::Flag::Default", WINDOWS),
-    ("limit may split a surrogate pair", "ui/inputedit.cpp", "    if (splitspair(input, prefix))\n        --prefix;", "", WINDOWS),
-    ("limit may split a surrogate pair at the end", "ui/inputedit.cpp", "    if (splitspair(input, input.size() - suffix))\n        --suffix;", "", WINDOWS),
+    ("full stop after a full stop", "interaction/errorreport.cpp", "static_cast<unsigned char>(text.back()) > '.'", "static_cast<unsigned char>(text.back()) >= '.'", WINDOWS),
+    ("user's text not isolated", "interaction/errorreport.cpp", "    if (canturn)\n", "    if (canturn && shown.empty())\n", WINDOWS),
+    ("plain text isolated too", "interaction/errorreport.cpp", "    if (canturn)\n", "    if (canturn || !shown.empty())\n", WINDOWS),
+    ("NUL shown as itself", "interaction/errorreport.cpp", "return utf8(0x2400 + character);", "return {};", WINDOWS),
+    ("format characters shown as themselves", "interaction/errorreport.cpp", "    if (isformatcharacter(character))\n        return formatstandin(character);", "", WINDOWS),
+    ("an overlong sequence read as a character", "interaction/utf8.cpp", "if (u < least || (u >= 0xd800", "if ((u >= 0xd800", WINDOWS),
+    ("limit may split a character", "interaction/keys.cpp", "    while (prefix > 0 && continuation(after, prefix))\n        --prefix;", "", WINDOWS),
+    ("limit may split a character at the end", "interaction/keys.cpp", "    while (suffix > 0 && continuation(after, after.size() - suffix))\n        --suffix;", "", WINDOWS),
     ("code writes limited", "ui/inputedit.cpp", "    if (bypassed_)\n        return Acceptable;", "", WINDOWS),
-    ("return from help not counted", "ui/focusmemory.cpp", "if (!windows_.contains(window) || window == last_)", "if (!windows_.contains(window) || window == last_ || last_)", WINDOWS),
+    ("return from help not counted", "interaction/focusmemory.h", "if (window == Twindow::none || window == last_)", "if (window == Twindow::none || window == last_ || last_ != Twindow::none)", WINDOWS),
     ("Esc does not close help", "ui/Unit2.cpp", "static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape", "static_cast<QKeyEvent *>(event)->key() == Qt::Key_F24", WINDOWS),
     ("status name not announced", "ui/paintbox.cpp", "    emit announced(text);", "", WINDOWS),
     ("input fields take an input method", "ui/inputedit.cpp", "    setAttribute(Qt::WA_InputMethodEnabled, false);", "", WINDOWS),
-    ("Enter without text types nothing", "ui/Unit1_keys.cpp", "        case Qt::Key_Enter:\n            return '\\r';", "        case Qt::Key_Enter:\n            return 0;", WINDOWS),
+    ("Enter without text types nothing", "interaction/keys.cpp", "    case Tnamedkey::enter:\n        return '\\r';", "    case Tnamedkey::enter:\n        return 0;", WINDOWS),
     ("double click selects a word", "ui/Unit1_keys.cpp", "            field->selectAll();\n            return true;", "            (void)field;", WINDOWS),
     ("menu keeps its shortcut labels", "ui/inputedit.cpp", "action->setText(action->text().section(QLatin1Char('\\t'), 0, 0));", "(void)action;", WINDOWS),
     ("help window on the primary screen", "ui/Unit2.cpp", "screen->geometry().topLeft() + QPoint(200, 65)", "QPoint(200, 65)", WINDOWS),
@@ -92,7 +92,7 @@ MUTATIONS = [
     ("layout mirrored by -reverse", "desktop/startup.cpp", "    QGuiApplication::setLayoutDirection(Qt::LeftToRight);\n", "", WINDOWS),
 
     # What happens from outside: the command line, the environment, floods.
-    ("version without its number", "desktop/commandline.cpp", "programname() + QLatin1Char(' ') + QStringLiteral(QUOTRA_VERSION)", "programname()", OUTSIDE),
+    ("version without its number", "desktop/commandline.cpp", "programname() + QLatin1Char(' ') + QString::fromLatin1(quotraversion.data(), static_cast<qsizetype>(quotraversion.size()))", "programname()", OUTSIDE),
     ("session bus autolaunched", "desktop/linux/sessionbus.cpp", "    qputenv(\"DBUS_SESSION_BUS_ADDRESS\", \"disabled:\");", "", OUTSIDE),
     ("destroyed window keeps the program", "desktop/linux/x11windowloss.cpp", "if (destroyed != 0 && destroyed == window_->winId())", "if (destroyed != 0 && destroyed == window_->winId() + 1)", OUTSIDE),
     ("destroyed help window keeps the main window blocked", "desktop/linux/platform.cpp", "infoform.windowlost();", "(void)infoform;", OUTSIDE),

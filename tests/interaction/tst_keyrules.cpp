@@ -175,6 +175,10 @@ void tst_keyrules::limit_data()
                                           << QString::fromUcs4(U"12345\U0001F600") << 6;
     QTest::newRow("an emoji is never cut in half") << "12345" << QString::fromUcs4(U"12345\U0001F600\U0001F600") << 6
                                                    << QString::fromUcs4(U"12345\U0001F600") << 6;
+    QTest::newRow("over an emoji, with one sharing its first bytes") << QString::fromUcs4(U"12345\U0001F600")
+                                                                     << QString::fromUcs4(U"12345\U0001F603\U0001F603") << 6
+                                                                     << QString::fromUcs4(U"12345\U0001F603") << 6;
+    QTest::newRow("a new run sharing a last byte with the old text") << "1\u00a9" << "1x\u00e9" << 2 << "1x" << 2;
     QTest::newRow("a shorter text is kept whole") << "1234567" << "123456" << 3 << "123456" << 6;
     QTest::newRow("a replaced run no longer than before") << "12345678" << "1234x678" << 6 << "1234x678" << 8;
 }
