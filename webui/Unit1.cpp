@@ -91,13 +91,8 @@ char eightbitof(const std::string &character)
 
 } // namespace
 
-TForm1::TForm1() : actions_(std::make_unique<Tmainactions>(*this))
-{
-    for (const Tcontrolinfo &c : controls) {
-        if (c.kind == Tcontrolkind::inputfield)
-            elementof(c.control).set("maxLength", c.maxlength);
-    }
-}
+// The fields' length limits are in the page's markup, written from the design.
+TForm1::TForm1() : actions_(std::make_unique<Tmainactions>(*this)) {}
 
 Tcontrol TForm1::controlof(const val &element)
 {

@@ -6,7 +6,8 @@
 #   bash tests/system/check-darkpalette.sh BINARY
 set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-binary=${1:?usage: check-darkpalette.sh BINARY}
+binary=${1:?usage: check-darkpalette.sh BINARY DESIGN.json}
+design=${2:?usage: check-darkpalette.sh BINARY DESIGN.json}
 here=$(dirname "${BASH_SOURCE[0]}")
 needxserver
 work=$(mktemp -d)
@@ -47,4 +48,4 @@ shoot() {
 
 shoot light HOME="$work" || exit 1
 shoot dark HOME="$work" XDG_CONFIG_HOME="$work/dark" QT_QPA_PLATFORMTHEME=qt6ct || exit 1
-python3 "$here/contrast.py" "$work/light-main.ppm" "$work/dark-main.ppm" "$work/light-info.ppm" "$work/dark-info.ppm"
+python3 "$here/contrast.py" "$design" "$work/light-main.ppm" "$work/dark-main.ppm" "$work/light-info.ppm" "$work/dark-info.ppm"

@@ -4,30 +4,45 @@ it, between a screenshot taken under a light desktop palette and one under a
 dark one: under the dark palette every text must have at least the contrast it
 has under the light one.
 
-  contrast.py LIGHT-MAIN.ppm DARK-MAIN.ppm LIGHT-INFO.ppm DARK-INFO.ppm
+  contrast.py DESIGN.json LIGHT-MAIN.ppm DARK-MAIN.ppm LIGHT-INFO.ppm DARK-INFO.ppm
+
+DESIGN.json is the windows' design as the page tool writes it (tools/makepage).
 """
 import collections
+import json
 import sys
 
 from ppm import readppm
 
-# Regions of the windows' client areas (left, top, width, height) that hold
-# one text each on one background.
-MAIN = {
-    "field text (A)": (58, 122, 117, 24),
-    "output field text (x)": (306, 130, 117, 24),
-    "label A": (32, 120, 18, 28),
-    "label x": (280, 128, 15, 28),
-    "next": (464, 120, 28, 20),
-    "previous": (456, 200, 56, 20),
-    "group caption (input)": (16, 88, 60, 18),
-    "reset button": (356, 340, 67, 33),
-    "solve button": (460, 340, 67, 33),
-    "info button": (483, 19, 53, 27),
-    "status text": (26, 314, 290, 50),
-    "banner (A x + B y = C)": (115, 18, 220, 34),
-}
-INFO = {"help text": (24, 20, 410, 405)}
+
+def inset(rect, left, top, right, bottom):
+    x, y, w, h = rect
+    return (x + left, y + top, w - left - right, h - top - bottom)
+
+
+def regions(path):
+    """Regions of the windows' client areas (left, top, width, height) that
+    hold one text each on one background: the parts' rectangles of the
+    design, inside their frames."""
+    with open(path, encoding='utf-8') as f:
+        parts = {name: tuple(p['rect']) for name, p in json.load(f)['parts'].items()}
+    groupbox = parts['GroupBox1']
+    main = {
+        "field text (A)": inset(parts['aedit'], 2, 2, 2, 2),
+        "output field text (x)": inset(parts['xedit'], 2, 2, 2, 2),
+        "label A": parts['StaticText1'],
+        "label x": parts['StaticText4'],
+        "next": parts['StaticText6'],
+        "previous": parts['StaticText7'],
+        "group caption (input)": (groupbox[0], groupbox[1], 60, 18),
+        "reset button": inset(parts['resetbtn'], 4, 4, 4, 4),
+        "solve button": inset(parts['gobtn'], 4, 4, 4, 4),
+        "info button": inset(parts['infobtn'], 3, 3, 3, 3),
+        "status text": inset(parts['msgbox'], 2, 2, 5, 5),
+        "banner (A x + B y = C)": (115, 18, 220, 34),
+    }
+    info = {"help text": inset(parts['Memo1'], 8, 4, 23, 8)}
+    return main, info
 
 
 def luminance(rgb):
@@ -60,11 +75,12 @@ def textcontrast(image, region):
 
 
 def main():
-    lightmain, darkmain, lightinfo, darkinfo = (readppm(p) for p in sys.argv[1:5])
+    main, info = regions(sys.argv[1])
+    lightmain, darkmain, lightinfo, darkinfo = (readppm(p) for p in sys.argv[2:6])
     failed = False
     print(f"{'text':<26} {'light':>7} {'dark':>7}")
-    for regions, light, dark in ((MAIN, lightmain, darkmain), (INFO, lightinfo, darkinfo)):
-        for name, region in regions.items():
+    for texts, light, dark in ((main, lightmain, darkmain), (info, lightinfo, darkinfo)):
+        for name, region in texts.items():
             l, d = textcontrast(light, region), textcontrast(dark, region)
             ok = d >= l - 0.01
             failed |= not ok

@@ -7,6 +7,13 @@ using namespace quotra;
 
 namespace {
 
+// The help window's outer size, frame included.
+QSize outside()
+{
+    const Trect &r = designof("infoform")->rect;
+    return {r.width, r.height};
+}
+
 QRect memo1rect()
 {
     const Trect &r = designof("Memo1")->rect;
@@ -61,7 +68,7 @@ void tst_infoform::opens()
     QVERIFY(!p.Memo1()->textCursor().hasSelection());
     if (placesitswindows())
         QCOMPARE(p.infoform.pos(), QPoint(200, 65));
-    QCOMPARE(p.infoform.frameGeometry().size(), QSize(480, 477));
+    QCOMPARE(p.infoform.frameGeometry().size(), outside());
     QCOMPARE(p.Memo1()->geometry(), memo1rect());
 
     const QStringList lines = p.Memo1()->toPlainText().split('\n');
@@ -250,7 +257,7 @@ void tst_infoform::fitsthescreen()
     p.infobtn->click();
     QVERIFY(waitactive(&p.infoform));
     const QRect area = p.infoform.screen()->availableGeometry();
-    QTRY_COMPARE(p.infoform.frameGeometry().size(), QSize(480, 477));
+    QTRY_COMPARE(p.infoform.frameGeometry().size(), outside());
     const QRect outer = p.infoform.frameGeometry();
     if (outer.height() <= area.height())
         QTRY_VERIFY2(area.contains(p.infoform.frameGeometry()),

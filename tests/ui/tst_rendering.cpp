@@ -230,8 +230,10 @@ void tst_rendering::groupboxframe_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("input box") << QSize(217, 177) << "input";
-    QTest::newRow("status box") << QSize(313, 89) << "status";
+    for (const char *box : {"GroupBox1", "GroupBox3"}) {
+        const Tcontrolinfo &d = *designof(box);
+        QTest::newRow(box) << QSize(d.rect.width, d.rect.height) << QString::fromLatin1(d.caption.data(), qsizetype(d.caption.size()));
+    }
     QTest::newRow("small, no caption") << QSize(40, 30) << "";
 }
 
