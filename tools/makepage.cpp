@@ -63,11 +63,6 @@ std::string escaped(std::string_view text)
     return out;
 }
 
-std::string id(std::string_view name)
-{
-    return std::string(name);
-}
-
 // The CSS selector of an element by its id. (Built by appending: GCC 12
 // warns falsely of overlapping copies in "#" + a string at -O2.)
 std::string selector(std::string_view name)
@@ -168,7 +163,7 @@ void children(std::ostream &html, std::string_view parent, const std::string &in
 
 void markup(std::ostream &html, const Tcontrolinfo &part, const std::string &indent)
 {
-    const std::string name = id(part.name);
+    const std::string name(part.name);
     switch (part.kind) {
     case Tcontrolkind::window:
         break;
@@ -185,7 +180,7 @@ void markup(std::ostream &html, const Tcontrolinfo &part, const std::string &ind
         // their own names, and the text beside them is only seen.
         const Tcontrolinfo *named = controlinfo(part.labels);
         if (named && isfield(named->control))
-            html << indent << "<label id=\"" << name << "\" for=\"" << id(named->name) << "\">"
+            html << indent << "<label id=\"" << name << "\" for=\"" << named->name << "\">"
                  << escaped(part.caption) << "</label>\n";
         else
             html << indent << "<span id=\"" << name << "\" aria-hidden=\"true\">" << escaped(part.caption)
@@ -226,7 +221,7 @@ void markup(std::ostream &html, const Tcontrolinfo &part, const std::string &ind
 // its client area. The main window's title is the page's heading.
 void window(std::ostream &html, const Tcontrolinfo &w, bool main)
 {
-    const std::string name = id(w.name);
+    const std::string name(w.name);
     const std::string heading = main ? "h1" : "h2";
     html << "      <section id=\"" << name << "\" class=\"window\"" << (main ? "" : " role=\"dialog\"")
          << " aria-labelledby=\"" << name << "title\"" << (main ? "" : " hidden") << ">\n";
