@@ -55,13 +55,11 @@ void tst_rendering::banner_data()
     QTest::addColumn<int>("x");
     QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("A") << 120 << QColor(0, 0, 255);
-    QTest::newRow("x") << 150 << QColor(255, 0, 0);
-    QTest::newRow("+") << 180 << QColor(255, 255, 255);
-    QTest::newRow("B") << 210 << QColor(0, 0, 255);
-    QTest::newRow("y") << 240 << QColor(255, 0, 0);
-    QTest::newRow("=") << 270 << QColor(255, 255, 255);
-    QTest::newRow("C") << 300 << QColor(0, 0, 255);
+    // Each letter at its place in the design, in its colour.
+    for (const Tbannerletter &l : quotra::banner) {
+        QTest::newRow(std::string(1, l.letter).c_str())
+            << l.left << QColor(l.colour.red, l.colour.green, l.colour.blue);
+    }
 }
 
 void tst_rendering::banner()
@@ -72,9 +70,9 @@ void tst_rendering::banner()
     Tprogram p;
     QVERIFY(p.ready());
     const QImage image = grabof(&p.Form1);
-    QVERIFY(contains(image, QRect(x, 20, 26, 33), colour));
+    QVERIFY(contains(image, QRect(x, bannertop, 26, 33), colour));
     // Nothing of the letter's colour spills left of its cell or above the line.
-    QVERIFY(!contains(image, QRect(x - 6, 20, 4, 33), colour));
+    QVERIFY(!contains(image, QRect(x - 6, bannertop, 4, 33), colour));
     QVERIFY(!contains(image, QRect(x, 10, 26, 8), colour));
 }
 
