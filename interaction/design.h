@@ -1,7 +1,6 @@
 #pragma once
 
 #include "interaction/colour.h"
-#include "interaction/view.h"
 
 #include <array>
 #include <string>
@@ -16,6 +15,10 @@
 // mnemonics) is in the same row, for the parts that take the focus.
 
 namespace quotra {
+
+// The focusable controls of the main window, and none, in the window's Tab
+// order; each has its row in the design below.
+enum class Tcontrol { none, aedit, Bedit, Cedit, xedit, yedit, upbtn, downbtn, resetbtn, gobtn, infobtn };
 
 enum class Tcontrolkind {
     window,      // a top-level window: the main window sized by its client area, the help window by its outside

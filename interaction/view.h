@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/colour.h"
+#include "interaction/design.h"
 
 #include <string>
 #include <string_view>
@@ -19,9 +20,6 @@
 // event (and so Tmainactions::aeditChange) when, and only when, the text changes.
 
 namespace quotra {
-
-// The focusable controls of the main window, and none.
-enum class Tcontrol { none, aedit, Bedit, Cedit, xedit, yedit, upbtn, downbtn, resetbtn, gobtn, infobtn };
 
 // The status area's drawing surface. Drawing is clipped to the area.
 class Tcanvas {
