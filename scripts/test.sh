@@ -73,17 +73,18 @@ declare -A title=(
 )
 # The passes that run on the dev build (build/) without building it.
 declare -A ondev=([xvfb]=1 [wayland]=1 [web]=1)
-export CTEST_PARALLEL_LEVEL=$jobs
 
 # wholebuild PRESET [CTEST-ARGS...]: a build of CMakePresets.json and its
-# tests, as its workflow preset runs them (configure, build, test); with
-# arguments for ctest, the same build and then just those tests.
+# tests, as its workflow preset runs them (configure, build, test), on every
+# core; with arguments for ctest, the same build and then just those tests.
+# (The GUI passes on one X server or compositor run their tests one at a
+# time: two programs would take the focus from each other.)
 wholebuild() {
   local preset=$1; shift
   if [ $# -eq 0 ]; then
-    workflow "$preset"
+    (export CTEST_PARALLEL_LEVEL=$jobs; workflow "$preset")
   else
-    workflow "$([ "$preset" = dev ] && echo build || echo "$preset")" && ctest --preset "$preset" "$@"
+    workflow "$([ "$preset" = dev ] && echo build || echo "$preset")" && ctest --preset "$preset" --parallel "$jobs" "$@"
   fi
 }
 run_offscreen() { pass "${title[offscreen]}" wholebuild dev "$@"; }
