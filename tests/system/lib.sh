@@ -7,11 +7,14 @@ quotraroot=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # workflow NAME: runs the workflow preset NAME of CMakePresets.json (its
 # configure and build steps, and its tests or package where it has them) in
-# the project's folder, where cmake finds the presets. Quiet when it passes;
-# on a failure its last lines, and where the whole output is.
+# the project's folder, where cmake finds the presets, building on every core
+# (a workflow's build step otherwise builds one file at a time with make).
+# Quiet when it passes; on a failure its last lines, and where the whole
+# output is.
 workflow() {
   local log=$quotraroot/build-workflow-$1.log
-  if (cd "$quotraroot" && cmake --workflow --preset "$1") >"$log" 2>&1; then
+  if (cd "$quotraroot" && export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} &&
+      cmake --workflow --preset "$1") >"$log" 2>&1; then
     rm -f "$log"
     return 0
   fi
