@@ -17,7 +17,8 @@
 namespace quotra {
 
 // The focusable controls of the main window, and none, in the window's Tab
-// order; each has its row in the design below.
+// order where there is one (the output fields and the step buttons are no
+// Tab stops); each has its row in the design below.
 enum class Tcontrol { none, aedit, Bedit, Cedit, xedit, yedit, upbtn, downbtn, resetbtn, gobtn, infobtn };
 
 enum class Tcontrolkind {
