@@ -1,12 +1,19 @@
 #pragma once
 
 #include "interaction/colour.h"
+#include "interaction/design.h"
 
 #include <vector>
 
 namespace quotra {
 
 enum class Tarrowdirection { up, down };
+
+// "next" shows the arrow up, "previous" the arrow down.
+[[nodiscard]] constexpr Tarrowdirection arrowof(Tcontrol stepbutton)
+{
+    return stepbutton == Tcontrol::upbtn ? Tarrowdirection::up : Tarrowdirection::down;
+}
 
 // The picture of a step button, 20 x 10 pixels: a red triangle whose left
 // edge is fuchsia and right edge purple, on a transparent background, as runs

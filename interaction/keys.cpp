@@ -38,6 +38,10 @@ bool continuation(std::string_view s, std::size_t at)
 std::string limitededit(std::string_view before, std::string_view after, std::size_t limit, std::size_t &kept)
 {
     const std::size_t length = charactercount(after);
+    if (length <= limit || length <= charactercount(before)) {
+        kept = after.size();
+        return std::string(after);
+    }
     // The common prefix and suffix, never ending inside a character.
     const std::size_t shorter = std::min(after.size(), before.size());
     std::size_t prefix = 0;
@@ -45,10 +49,6 @@ std::string limitededit(std::string_view before, std::string_view after, std::si
         ++prefix;
     while (prefix > 0 && continuation(after, prefix))
         --prefix;
-    if (length <= limit || length <= charactercount(before)) {
-        kept = after.size();
-        return std::string(after);
-    }
     std::size_t suffix = 0;
     while (suffix < shorter - prefix && after[after.size() - 1 - suffix] == before[before.size() - 1 - suffix])
         ++suffix;

@@ -62,7 +62,7 @@ MUTATIONS = [
     ("banner a point smaller", "interaction/design.h", "inline constexpr int bannerpoints = 20;", "inline constexpr int bannerpoints = 19;", WINDOWS),
     ("info caption in white", "interaction/design.h", "designfont::infobutton, clYellow, \"&info\",", "designfont::infobutton, clWhite, \"&info\",", WINDOWS),
     ("x label in blue", "interaction/design.h", "designfont::label, clRed, \"x\",", "designfont::label, clBlue, \"x\",", WINDOWS),
-    ("arrows swapped", "ui/Unit1.cpp", "design.control == Tcontrol::upbtn ? Tarrowdirection::up : Tarrowdirection::down", "design.control == Tcontrol::upbtn ? Tarrowdirection::down : Tarrowdirection::up", WINDOWS),
+    ("arrows swapped", "interaction/arrowpicture.h", "stepbutton == Tcontrol::upbtn ? Tarrowdirection::up : Tarrowdirection::down", "stepbutton == Tcontrol::upbtn ? Tarrowdirection::down : Tarrowdirection::up", WINDOWS),
     ("help text in red", "interaction/design.h", "designfont::helptext, clMaroon, \"help text\"", "designfont::helptext, clRed, \"help text\"", WINDOWS),
     ("help text at 13 px", "interaction/design.h", "inline constexpr Tfont helptext{Tfontface::serif, 17};", "inline constexpr Tfont helptext{Tfontface::serif, 13};", WINDOWS),
     ("status text at 13 px", "ui/paintbox.cpp", "painter.setFont(font());", "painter.setFont([f = font()]() mutable { f.setPixelSize(13); return f; }());", WINDOWS),

@@ -199,7 +199,7 @@ void markup(std::ostream &html, const Tcontrolinfo &part, const std::string &ind
     case Tcontrolkind::stepbutton:
         html << indent << "<button id=\"" << name << "\" class=\"stepbutton\" type=\"button\" tabindex=\"-1\" aria-label=\""
              << escaped(accessiblename(part)) << "\" aria-keyshortcuts=\"" << shortcut(part.mnemonic) << "\">"
-             << arrowsvg(part.control == Tcontrol::upbtn ? Tarrowdirection::up : Tarrowdirection::down)
+             << arrowsvg(arrowof(part.control))
              << "</button>\n";
         break;
     case Tcontrolkind::pushbutton:

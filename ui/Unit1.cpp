@@ -57,7 +57,7 @@ QLineEdit *outputedit(QWidget *parent)
 QToolButton *picturebutton(QWidget *parent, const Tcontrolinfo &design)
 {
     auto *b = new QToolButton(parent);
-    b->setIcon(arrowicon(design.control == Tcontrol::upbtn ? Tarrowdirection::up : Tarrowdirection::down));
+    b->setIcon(arrowicon(arrowof(design.control)));
     b->setIconSize(QSize(20, 10));
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::NoFocus);

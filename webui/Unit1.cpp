@@ -72,23 +72,6 @@ Tkeypress keypressof(const val &event)
     return press;
 }
 
-// The text's code units one at a time, as the key preview takes characters.
-std::vector<std::string> characters(const std::string &text)
-{
-    std::vector<std::string> out;
-    val units = val::global("Array").call<val>("from", text);
-    const int n = units["length"].as<int>();
-    for (int i = 0; i < n; ++i)
-        out.push_back(units[i].as<std::string>());
-    return out;
-}
-
-char eightbitof(const std::string &character)
-{
-    std::size_t at = 0;
-    return eightbit(nextcharacter(character, at));
-}
-
 } // namespace
 
 // The fields' length limits are in the page's markup, written from the design.
@@ -237,11 +220,12 @@ void TForm1::beforeinput(const val &event)
 void TForm1::typeinto(Tcontrol field, std::string_view typed)
 {
     std::string accepted;
-    for (const std::string &c : characters(std::string(typed))) {
-        char key = eightbitof(c);
+    for (std::size_t at = 0; at < typed.size();) {
+        const std::size_t from = at;
+        char key = eightbit(nextcharacter(typed, at));
         runguarded([&] { actions_->FormKeyPress(key); });
         if (key != 0 && activecontrol() == field)
-            accepted += c;
+            accepted += typed.substr(from, at - from);
     }
     insert(field, accepted);
 }
