@@ -13,14 +13,10 @@ fi
 work=$(mktemp -d)
 chmod 700 "$work"
 log=${2:-$work/orca.log}
-orca= program= bus=
-trap 'kill $program $orca $bus 2>/dev/null; rm -rf "$work"' EXIT
+program=
+trap 'kill $program 2>/dev/null; stopscreenreader; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work HOME=$work QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
-sleep 1
-gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null
-/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca-linebuffered.py" --replace --debug-file="$log" >/dev/null 2>&1 & orca=$!
-for _ in $(seq 100); do grep -q "Screen reader on" "$log" 2>/dev/null && break; sleep 0.1; done
+startscreenreader "$log" || exit 1
 "$binary" >/dev/null 2>&1 & program=$!
 [ -n "$(findwindow "$program" Quotra)" ] || { echo "FAILED: the main window did not appear"; exit 1; }
 sleep 1.5
@@ -38,12 +34,11 @@ act() { # act ACTION...: xdotool key names, or "type TEXT"
   done
   sleep 0.9
 }
-spoken() { sed -n "s/.*SPEECH OUTPUT: '\\(.*\\)' \\?{.*/\\1/p" "$log"; }
-saidmore() { [ "$(spoken | grep -cF -- "$1")" -gt "$2" ]; } # saidmore MESSAGE COUNT
+saidmore() { [ "$(spoken "$log" | grep -cF -- "$1")" -gt "$2" ]; } # saidmore MESSAGE COUNT
 step() { # step MESSAGE ACTION...: the actions, then MESSAGE said once more
   local message=$1 before
   shift
-  before=$(spoken | grep -cF -- "$message")
+  before=$(spoken "$log" | grep -cF -- "$message")
   act "$@"
   waituntil 20 saidmore "$message" "$before"
 }
@@ -75,9 +70,10 @@ for _ in $(seq 60); do
   [ "$still" -ge 4 ] && break
   sleep 0.5
 done
-kill "$program" "$orca" 2>/dev/null; wait "$orca" 2>/dev/null; program= orca=
+kill "$program" 2>/dev/null; program=
+stopscreenreader
 
-said=$(spoken)
+said=$(spoken "$log")
 for message in "A is missing" "B is missing" "C is missing" "solution found, x 2, y -1" "solution found, x 5, y -6" \
                "supply integers A, B and C" "A and B must be unequal to 0" "no solution for this numbers" \
                "A, B, C reduced" "numbers are too big" "is not a valid integer value"; do

@@ -149,3 +149,27 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR=$(mktemp -d)
   export XDG_RUNTIME_DIR
 fi
+
+# startscreenreader LOG: on this process's own session bus (started by
+# dbus-run-session, so that no one else's screen reader is on it), the
+# accessibility bus and Orca, which writes what it says to LOG a line at a
+# time; waits (up to thirty seconds) until Orca is on. Sets bus and orca to
+# their process ids; stopscreenreader ends them, and nothing else: Orca starts
+# without --replace, which would end every Orca of this user on the machine.
+startscreenreader() {
+  : >"$1"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
+  waituntil 10 sh -c 'dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true'
+  gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null
+  /usr/bin/python3 "$quotraroot/tests/system/orca-linebuffered.py" --debug-file="$1" >/dev/null 2>&1 & orca=$!
+  waituntil 30 grep -q "Screen reader on" "$1" || { echo "Orca did not start (its log: $1)" >&2; return 1; }
+}
+stopscreenreader() {
+  [ -n "${orca:-}" ] && { kill "$orca" 2>/dev/null; wait "$orca" 2>/dev/null; }
+  [ -n "${bus:-}" ] && { kill "$bus" 2>/dev/null; wait "$bus" 2>/dev/null; }
+  orca= bus=
+}
+
+# spoken LOG: what Orca said, a line each, from its debug log.
+spoken() { sed -n "s/.*SPEECH OUTPUT: '\\(.*\\)' \\?{.*/\\1/p" "$1"; }
