@@ -7,6 +7,7 @@
 //   makepage FOLDER
 
 #include "interaction/arrowpicture.h"
+#include "interaction/contrast.h"
 #include "interaction/controls.h"
 #include "interaction/design.h"
 
@@ -207,6 +208,13 @@ void markup(std::ostream &html, const Tcontrolinfo &part, const std::string &ind
              << shortcut(part.mnemonic) << "\">" << markedcaption(part.caption) << "</button>\n";
         break;
     case Tcontrolkind::paintbox:
+        // The picture is seen; what a screen reader reads of it is the
+        // status region under it, which holds the message as text ("solution
+        // found, x 2, y -1") at the picture's place, so that a reader that
+        // goes by what is on screen finds it there.
+        // (In a paragraph of its own: a screen reader reads a status bar's
+        // items, not text of its own.)
+        html << indent << "<div id=\"status\" role=\"status\"><p id=\"statustext\"></p></div>\n";
         html << indent << "<canvas id=\"" << name << "\" width=\"" << part.rect.width << "\" height=\""
              << part.rect.height << "\" aria-hidden=\"true\"></canvas>\n";
         break;
@@ -236,9 +244,10 @@ void window(std::ostream &html, const Tcontrolinfo &w, bool main)
     html << "        </div>\n";
     html << "        <div" << (main ? " id=\"" + name + "client\"" : "") << " class=\"client\">\n";
     if (main) {
-        html << "          <div id=\"banner\" aria-hidden=\"true\">";
+        // One picture to a screen reader, named by its letters.
+        html << "          <div id=\"banner\" role=\"img\" aria-label=\"" << escaped(bannertext()) << "\">";
         for (const Tbannerletter &l : banner)
-            html << "<span id=\"" << bannerid(l) << "\">" << escaped(std::string(1, l.letter)) << "</span>";
+            html << "<span id=\"" << bannerid(l) << "\" aria-hidden=\"true\">" << escaped(std::string(1, l.letter)) << "</span>";
         html << "</div>\n";
     }
     children(html, w.name, "          ");
@@ -272,9 +281,8 @@ void style(std::ostream &css)
     }
     const std::string desk = "width: " + px(deskwidth + deskright) + "; height: " + px(deskheight + deskbottom) + ";";
     rule(css, "#deskroom, #desk", desk);
-    // Every window's text, the error box's too, and the spoken status line's,
-    // in the windows' font.
-    rule(css, ".window, .spoken", fontrules(designof("Form1")->font));
+    // Every window's text, the error box's too, in the windows' font.
+    rule(css, ".window", fontrules(designof("Form1")->font));
 
     rule(css, "#banner span", "top: " + px(bannertop) + "; " + fontrules({Tfontface::banner, bannerpixels(96), true, true}));
     for (const Tbannerletter &l : banner)
@@ -294,7 +302,24 @@ void style(std::ostream &css)
             continue;
         }
         rule(css, sel, body);
+        if (c.kind == Tcontrolkind::paintbox)
+            rule(css, "#status", place(c.rect) + " " + fontrules(c.font));
     }
+
+    // Where more contrast is asked for, each pale text in its stronger shade
+    // (the page's own borders follow in its hand-written style).
+    css << "@media (prefers-contrast: more) {\n";
+    auto stronger = [&css](const std::string &sel, Tcolour colour) {
+        if (strongercolour(colour) != colour)
+            rule(css, "  " + sel, "color: " + hex(strongercolour(colour)) + ";");
+    };
+    for (const Tbannerletter &l : banner)
+        stronger(selector(bannerid(l)), l.colour);
+    for (const Tcontrolinfo &c : design) {
+        if (c.kind != Tcontrolkind::window)
+            stronger(selector(c.name) + (c.kind == Tcontrolkind::groupbox ? "caption" : ""), c.colour);
+    }
+    css << "}\n";
 }
 
 void json(std::ostream &out)

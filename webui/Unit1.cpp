@@ -138,7 +138,7 @@ void TForm1::announcestatus()
     if (spoken == spoken_)
         return;
     spoken_ = spoken;
-    dom::settextcontent(dom::byid("status"), spoken);
+    dom::settextcontent(dom::byid("statustext"), spoken);
 }
 
 void TForm1::showinfoform()

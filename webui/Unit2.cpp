@@ -7,18 +7,13 @@ namespace quotra {
 
 Tinfoform::Tinfoform() : window_(dom::byid("infoform")) {}
 
-bool Tinfoform::visible() const
-{
-    return !window_["hidden"].as<bool>();
-}
-
-// The main window is disabled before this one shows; the text takes the
-// focus, with nothing selected, at its top.
+// The text takes the focus, with nothing selected, at its top.
 void Tinfoform::show()
 {
-    if (visible())
+    if (shown_)
         return;
-    dom::byid("Form1").set("inert", true);
+    shown_ = true;
+    window_["classList"].call<void>("remove", std::string("leaving"));
     window_.set("hidden", false);
     dom::val memo = dom::byid("Memo1");
     // Written as the window first shows, not before the page's first frame.
@@ -27,17 +22,26 @@ void Tinfoform::show()
     memo.call<void>("focus");
     memo.call<void>("setSelectionRange", 0, 0);
     memo.set("scrollTop", 0);
+    dom::val::global("quotraPage").call<void>("settlelater");
 }
 
-// The main window is enabled before this one goes.
+// The main window takes the focus (onhide) at once; this one is unseen at
+// once and leaves the page as it settles.
 void Tinfoform::hide()
 {
-    if (!visible())
+    if (!shown_)
         return;
-    dom::byid("Form1").set("inert", false);
-    window_.set("hidden", true);
+    shown_ = false;
+    window_["classList"].call<void>("add", std::string("leaving"));
     if (onhide)
         onhide();
+    dom::val::global("quotraPage").call<void>("settlelater");
+}
+
+void Tinfoform::settle()
+{
+    window_.set("hidden", !shown_);
+    window_["classList"].call<void>("remove", std::string("leaving"));
 }
 
 void Tinfoform::keydown(const dom::val &event)

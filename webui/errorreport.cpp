@@ -11,7 +11,10 @@ using dom::val;
 // The program's file in the page.
 constexpr std::string_view programfile = "quotra.wasm";
 
-// The element focused before the box opened, to have the focus back.
+// Whether the box is up (from its opening to its answer; the dialog itself
+// closes as the page settles after), and the element focused before it
+// opened, to have the focus back.
+bool shown = false;
 val &focusbefore()
 {
     static val focus = val::null();
@@ -20,9 +23,9 @@ val &focusbefore()
 
 void openbox(const std::string &text)
 {
-    val box = dom::byid("errorbox");
-    if (box["open"].as<bool>())
+    if (shown)
         return; // one box at a time: the first error is the one reported
+    shown = true;
     focusbefore() = dom::document()["activeElement"];
     const std::string title = programtitle(programfile);
     dom::settextcontent(dom::byid("errorcaption"), title);
@@ -31,10 +34,19 @@ void openbox(const std::string &text)
     val paragraph = dom::byid("errortext");
     dom::settextcontent(paragraph, text);
     paragraph.set("title", text);
-    box.call<void>("showModal");
+    // The box's text is its description, read with its caption as the box
+    // takes the focus. Opened as a plain dialog, not a modal one: a modal
+    // one makes the windows inert, which takes them from the page's
+    // accessibility tree, and a screen reader told of that before the
+    // focus's move reads nothing of the box. The windows take no input while
+    // it is up all the same (main.cpp), and it is modal to screen readers by
+    // its aria-modal.
+    val box = dom::byid("errorbox");
+    box["classList"].call<void>("remove", std::string("leaving"));
+    if (!box["open"].as<bool>())
+        box.call<void>("show");
     dom::byid("errorok").call<void>("focus");
-    // What a screen reader reads as the box takes the keyboard.
-    dom::settextcontent(dom::byid("alert"), title + ": " + text);
+    dom::val::global("quotraPage").call<void>("settlelater");
 }
 
 } // namespace
@@ -45,29 +57,32 @@ void showerrorreport(std::string_view message)
 }
 
 // The focus goes back at once: a key that follows the answer at once must
-// find it where it was (the box's close event comes a moment later).
+// find it where it was. The box is unseen at once, and leaves the page as it
+// settles.
 void closeerrorreport()
 {
-    dom::byid("errorbox").call<void>("close");
-    returnfromerrorreport();
+    if (!shown)
+        return;
+    shown = false;
+    dom::byid("errorbox")["classList"].call<void>("add", std::string("leaving"));
+    val &focus = focusbefore();
+    if (!focus.isNull() && !focus.isUndefined())
+        focus.call<void>("focus");
+    focus = val::null();
+    dom::val::global("quotraPage").call<void>("settlelater");
 }
 
 bool errorreportshown()
 {
-    return dom::byid("errorbox")["open"].as<bool>();
+    return shown;
 }
 
-// Called as the box closes (its close event, main.cpp): the focus goes back
-// where it was, and the alert region empties.
-void returnfromerrorreport()
+void settleerrorreport()
 {
-    val &focus = focusbefore();
-    if (errorreportshown() || focus.isNull())
-        return; // answered already, or a box opened again since
-    dom::settextcontent(dom::byid("alert"), "");
-    if (!focus.isUndefined())
-        focus.call<void>("focus");
-    focus = val::null();
+    val box = dom::byid("errorbox");
+    if (!shown && box["open"].as<bool>())
+        box.call<void>("close");
+    box["classList"].call<void>("remove", std::string("leaving"));
 }
 
 } // namespace quotra

@@ -40,10 +40,29 @@ Twindow windowof(const val &element)
     return id == "Form1" ? Twindow::main : id == "infoform" ? Twindow::info : Twindow::none;
 }
 
+// The window that is up over the main window, which alone takes the
+// keyboard: its one control.
+val modalcontrol()
+{
+    if (errorreportshown())
+        return dom::byid("errorok");
+    if (program->infoform.visible())
+        return dom::byid("Memo1");
+    return val::null();
+}
+
+// The focus cannot stay in the main window while a window is up over it (a
+// screen reader's browse mode may move it there): it goes back up.
 void focusin(const val &event)
 {
     const Twindow modal = program->infoform.visible() ? Twindow::info : Twindow::none;
-    if (program->focus.enter(windowof(event["target"]), modal) && program->focus.last() == Twindow::main)
+    const Twindow window = windowof(event["target"]);
+    const val up = modalcontrol();
+    if (window == Twindow::main && !up.isNull()) {
+        up.call<void>("focus");
+        return;
+    }
+    if (program->focus.enter(window, modal) && program->focus.last() == Twindow::main)
         program->Form1.activate();
 }
 
@@ -57,9 +76,14 @@ void end()
 
 void keydown(const val &event)
 {
+    const std::string key = event["key"].as<std::string>();
+    // Tab stays in the window that is up: its one control.
+    if (key == "Tab" && !modalcontrol().isNull()) {
+        event.call<void>("preventDefault");
+        return;
+    }
     if (errorreportshown()) {
         // Enter or Esc answers the box, wherever in it the focus is.
-        const std::string key = event["key"].as<std::string>();
         if (key == "Enter" || key == "Escape") {
             event.call<void>("preventDefault");
             closeerrorreport();
@@ -78,6 +102,16 @@ void quotraevent(val event)
         return;
     const std::string type = event["type"].as<std::string>();
     const std::string target = dom::id(event["currentTarget"]);
+    // The main window is disabled while a window is up over it: it takes no
+    // click and no text. (It is not made inert: a screen reader that finds
+    // the window it was reading gone from the page, as inert takes it, keeps
+    // the gone parts and reads past them.)
+    if (type != "keydown" && type != "focusin" && type != "resize" && type != "change" &&
+        (program->infoform.visible() || errorreportshown()) && windowof(event["currentTarget"]) == Twindow::main) {
+        if (event["cancelable"].as<bool>())
+            event.call<void>("preventDefault");
+        return;
+    }
     if (type == "keydown")
         keydown(event);
     else if (type == "focusin")
@@ -92,8 +126,6 @@ void quotraevent(val event)
         program->Form1.doubleclick(event);
     else if (type == "mousedown")
         program->Form1.mousedown(event);
-    else if (type == "close")
-        returnfromerrorreport();
     else if (type == "resize" || type == "change")
         program->Form1.repaint();
     else if (type == "click" && target == "Form1close")
@@ -104,6 +136,19 @@ void quotraevent(val event)
         program->infoform.hide();
     else if (type == "click")
         program->Form1.click(event);
+}
+
+// The page as the windows' state has it, a moment after their focus moved
+// (quotraPage.settlelater): the windows that are down gone from the page.
+// Gone with the focus's move, the page would tell a screen reader first that
+// the element it was at has gone, and then of the focus it has taken, which
+// the reader then does not announce.
+void settle()
+{
+    if (!program)
+        return;
+    program->infoform.settle();
+    settleerrorreport();
 }
 
 // A font of the page's that comes after the start (the page tells): the
@@ -140,7 +185,6 @@ void listentopage()
     }
     dom::listen(dom::byid("Form1close"), "click");
     dom::listen(dom::byid("infoformclose"), "click");
-    dom::listen(dom::byid("errorbox"), "close");
     dom::listen(dom::byid("errorok"), "click");
     // Zoom changes the device pixel ratio with a resize (the status area
     // listens for a change of the ratio itself too).
@@ -185,4 +229,5 @@ EMSCRIPTEN_BINDINGS(quotra)
     emscripten::function("quotrastart", &quotra::quotrastart);
     emscripten::function("quotraevent", &quotra::quotraevent);
     emscripten::function("quotrafontcame", &quotra::fontcame);
+    emscripten::function("quotrasettle", &quotra::settle);
 }

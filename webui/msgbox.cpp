@@ -1,5 +1,7 @@
 #include "webui/msgbox.h"
 
+#include "interaction/contrast.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -15,9 +17,18 @@ std::string csscolour(Tcolour c)
     return text;
 }
 
+dom::val watchedquery(const char *query)
+{
+    dom::val list = dom::window().call<dom::val>("matchMedia", std::string(query));
+    list.call<void>("addEventListener", std::string("change"), dom::val::module_property("quotraevent"));
+    return list;
+}
+
 } // namespace
 
-Tmsgbox::Tmsgbox() : canvas_(dom::byid("msgbox")), context_(canvas_.call<dom::val>("getContext", std::string("2d")))
+Tmsgbox::Tmsgbox()
+    : canvas_(dom::byid("msgbox")), context_(canvas_.call<dom::val>("getContext", std::string("2d"))),
+      forced_(watchedquery("(forced-colors: active)")), morecontrast_(watchedquery("(prefers-contrast: more)"))
 {
     fittoscreen();
 }
@@ -61,19 +72,23 @@ void Tmsgbox::fillrect(int left, int top, int right, int bottom)
 // In a forced-colours mode (high contrast) the text takes the system's text
 // colour, as every other text of the page does, so that it stays readable
 // on the system's background.
+// Where more contrast is asked for, in the stronger shade of its colour.
 void Tmsgbox::setfontcolour(Tcolour colour)
 {
-    const bool forced = dom::window().call<dom::val>("matchMedia", std::string("(forced-colors: active)"))["matches"].as<bool>();
-    if (forced)
+    if (forced_["matches"].as<bool>())
         context_.set("fillStyle", dom::window().call<dom::val>("getComputedStyle", canvas_)["color"]);
     else
-        context_.set("fillStyle", csscolour(colour));
+        context_.set("fillStyle", csscolour(morecontrast_["matches"].as<bool>() ? strongercolour(colour) : colour));
 }
 
+// The font as the page's style gives it, from its longhands: the shorthand
+// reads as the empty string in some states (Chromium's own high contrast),
+// and a canvas given that keeps its default, 10px sans-serif.
 void Tmsgbox::textout(int x, int y, std::string_view text)
 {
     dom::val style = dom::window().call<dom::val>("getComputedStyle", canvas_);
-    context_.set("font", style["font"]);
+    context_.set("font", style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>() + " " +
+                             style["fontSize"].as<std::string>() + " " + style["fontFamily"].as<std::string>());
     context_.set("textBaseline", std::string("top"));
     context_.call<void>("fillText", std::string(text), x, y);
 }

@@ -29,6 +29,10 @@ private:
     dom::val canvas_;
     dom::val context_;
     dom::val query_ = dom::val::null(); // whether the device pixel ratio is still ratio_
+    // High contrast and more contrast, each switched on or off at any time:
+    // the area is drawn again in the colours they give (kept, as query_ is).
+    dom::val forced_;
+    dom::val morecontrast_;
     double ratio_ = 0;  // the device pixel ratio the query watches
     double pixels_ = 0; // the screen's pixels to a CSS pixel the picture is for
 };

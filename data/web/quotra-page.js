@@ -30,6 +30,8 @@
   }
 
   let memory = null; // the program's WebAssembly memory
+  let settle = null;   // the program's settling of its windows (settlelater)
+  let settling = false;
 
   function haswebassembly() {
     return typeof WebAssembly === 'object' && typeof WebAssembly.Module === 'function';
@@ -76,6 +78,7 @@
         return instance.exports;
       },
       onRuntimeInitialized: () => {
+        settle = program.quotrasettle;
         program.quotrastart();
         watchfonts(program.quotrafontcame);
       },
@@ -86,11 +89,19 @@
     window.createQuotra(program);
   }
 
-  // The windows at their own size where they fit, else scaled down to the
-  // page's width (from 320 CSS pixels on); never up. In the middle of the
-  // page, at whole pixels: a window half a pixel off would blur its text.
-  // Measured once they are laid out, which their first frame needs anyway.
+  // The windows at their own size where they fit. On a phone's screen (one
+  // narrower than they are, or a touch screen, where pinching is the zoom)
+  // they are scaled down to the page's width (from 320 CSS pixels on);
+  // elsewhere a page narrower than they are is a narrow or zoomed browser
+  // window: they keep their size, zoomed as the user asked, and the page
+  // scrolls. Never scaled up. In the middle of the page, at whole pixels: a
+  // window half a pixel off would blur its text. Measured once they are
+  // laid out, which their first frame needs anyway.
   let deskwidth = 0, deskheight = 0, scale = 1;
+  const touch = matchMedia('(pointer: coarse)');
+  function phone() {
+    return touch.matches || screen.width < deskwidth + 8;
+  }
   const zoomcounted = typeof ResizeObserverEntry === 'function' &&
     'devicePixelContentBoxSize' in ResizeObserverEntry.prototype;
   function fit() {
@@ -99,7 +110,7 @@
       deskheight = desk.offsetHeight;
     }
     const page = document.documentElement;
-    scale = Math.min(1, (page.clientWidth - 8) / deskwidth);
+    scale = phone() ? Math.min(1, (page.clientWidth - 8) / deskwidth) : 1;
     const width = Math.floor(deskwidth * scale), height = Math.floor(deskheight * scale);
     desk.style.transform = scale < 1 ? `scale(${scale})` : '';
     room.style.width = `${width}px`;
@@ -136,6 +147,29 @@
       fit();
       performance.mark('quotra-shown');
       requestAnimationFrame(() => requestAnimationFrame(() => performance.mark('quotra-first-frame')));
+    },
+    // The program settles its windows (what leaves the accessibility tree
+    // as a window opens or closes) a moment after the focus's move: two
+    // frames on, once the browser has told assistive technology of the move
+    // (it tells in batches, a frame at a time), and not before a third of a
+    // second, by which a screen reader has taken it in. A reader that is
+    // told first that the element it is at has gone, and of the new focus
+    // only then, announces nothing. In a page out of sight, with no frames,
+    // in a second and a half.
+    settlelater() {
+      if (settling)
+        return;
+      settling = true;
+      let frames = false, waited = false;
+      const run = () => {
+        if (settling && settle) {
+          settling = false;
+          settle();
+        }
+      };
+      requestAnimationFrame(() => requestAnimationFrame(() => { frames = true; if (waited) run(); }));
+      setTimeout(() => { waited = true; if (frames) run(); }, 330);
+      setTimeout(run, 1500);
     },
     // The main window was closed: the program has ended.
     ended() {

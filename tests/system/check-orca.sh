@@ -16,7 +16,7 @@ log=${2:-$work/orca.log}
 program=
 trap 'kill $program 2>/dev/null; stopscreenreader; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work HOME=$work QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-startscreenreader "$log" || exit 1
+startscreenreader "$log" || exit
 "$binary" >/dev/null 2>&1 & program=$!
 [ -n "$(findwindow "$program" Quotra)" ] || { echo "FAILED: the main window did not appear"; exit 1; }
 sleep 1.5

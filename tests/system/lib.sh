@@ -153,11 +153,18 @@ fi
 # startscreenreader LOG: on this process's own session bus (started by
 # dbus-run-session, so that no one else's screen reader is on it), the
 # accessibility bus and Orca, which writes what it says to LOG a line at a
-# time; waits (up to thirty seconds) until Orca is on. Sets bus and orca to
+# time; waits (up to thirty seconds) until Orca is on. Returns 77 (skipped)
+# where another Orca of the user runs. Sets bus and orca to
 # their process ids; stopscreenreader ends them, and nothing else: Orca starts
 # without --replace, which would end every Orca of this user on the machine.
 startscreenreader() {
   : >"$1"
+  # Orca will not start beside another Orca of the same user (and a test
+  # ends no process it did not start): the caller skips.
+  if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "another Orca of this user is running; a screen-reader check runs only where none does" >&2
+    return 77
+  fi
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
   waituntil 10 sh -c 'dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true'

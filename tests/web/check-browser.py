@@ -112,7 +112,11 @@ class Tsession:
         return self.js("document.getElementById('status').textContent")
 
     def alert(self):
-        return self.js("document.getElementById('alert').textContent")
+        """The error box as a screen reader reads it, its caption and its
+        text (its description); empty while it is closed."""
+        return self.js("(b => b.open ? document.getElementById(b.getAttribute('aria-labelledby')).textContent + ': ' + "
+                       "document.getElementById(b.getAttribute('aria-describedby')).textContent : '')"
+                       "(document.getElementById('errorbox'))")
 
     def waituntil(self, done, timeout=20):
         """Waits until done() is true; its last value."""
@@ -189,14 +193,14 @@ ACCESSIBLE = [(e, 'textbox', name) for e, name in (('aedit', 'A'), ('Bedit', 'B'
                                                    ('yedit', 'y'))] + \
              [(e, 'button', name) for e, name in (('resetbtn', 'reset'), ('gobtn', 'solve'), ('infobtn', 'info'),
                                                   ('upbtn', 'next'), ('downbtn', 'previous'))] + \
-             [('status', 'status', "Quotra's status line")]
+             [('banner', 'image', 'A x + B y = C')]
 
 
 def accessibility(s):
     """What a screen reader finds: the fields by their names, the buttons,
-    the status."""
+    the banner's text (the status region's text is heard elsewhere)."""
     missing = [f'{e} ({role} "{name}")' for e, role, name in ACCESSIBLE if not s.b.accessible(e, role, name)]
-    check('to a screen reader: text boxes A, B, C, x, y, the buttons and the status', not missing,
+    check('to a screen reader: text boxes A, B, C, x, y, the buttons and the banner', not missing,
           f'missing {missing}')
 
 
@@ -335,7 +339,7 @@ def buttons(s):
 
 
 def helpwindow(s):
-    """The help window: opened by Alt+I, the main window inert while it
+    """The help window: opened by Alt+I, the main window disabled while it
     shows, Esc closes it, and the return resets the main window."""
     b = s.b
     s.enter('', '3', '4')
@@ -347,7 +351,9 @@ def helpwindow(s):
           s.focused())
     check('the help text is the program\'s', s.js("document.getElementById('Memo1').value.startsWith("
                                                   "'This program solves x and y in equations like: ')"))
-    check('the main window is inert meanwhile', s.js("document.getElementById('Form1').inert"))
+    b.key('Tab')
+    b.key('Tab', SHIFT)
+    check('Tab and Shift+Tab keep the keyboard in it', s.focused() == 'Memo1', s.focused())
     s.picture('info', 'infoform')
     s.click('gobtn')
     b.key('s', ALT)
@@ -355,7 +361,7 @@ def helpwindow(s):
     check('the main window takes no click and no mnemonic meanwhile', s.status() == before, repr(s.status()))
     b.key('Escape')
     check('Esc closes the help window and the main window is reset', s.waitstatus(SUPPLY) and
-          s.js("document.getElementById('infoform').hidden"), repr(s.status()))
+          s.waituntil(lambda: s.js("document.getElementById('infoform').hidden")), repr(s.status()))
     check('after the help window the keyboard is in A again', s.waituntil(lambda: s.focused() == 'aedit'),
           s.focused())
     s.click('infobtn')
@@ -372,23 +378,23 @@ def errorbox(s):
     s.enter('-', '3', '7')
     b.key('Enter')
     shown = s.waituntil(s.alert)
-    check('a conversion error shows its box, read out as an alert',
+    check('a conversion error shows its box, its caption and its text',
           shown == "quotra: '-' is not a valid integer value.", repr(shown))
     check('the box is a modal dialog captioned "quotra"',
           s.js("document.getElementById('errorbox').open && document.getElementById('errorcaption').textContent")
           == 'quotra')
-    check('to a screen reader it is an alert dialog named "quotra"', b.accessible('errorbox', 'alertdialog', 'quotra'))
+    check('to a screen reader it is a dialog named "quotra"', b.accessible('errorbox', 'dialog', 'quotra'))
     if s.chromium:
         nodes = b.accessibilitytree()
         check('and its description is the text',
-              any(n.get('role', {}).get('value') == 'alertdialog' and
+              any(n.get('role', {}).get('value') == 'dialog' and
                   "is not a valid integer value" in n.get('description', {}).get('value', '') for n in nodes))
     s.picture('errorbox', 'errorbox')
     s.click('resetbtn')
     b.pause(0.3)  # proves that nothing happens
     check('the windows take no click while the box shows', s.value('aedit') == '-', repr(s.value('aedit')))
     b.key('Enter')
-    check('Enter closes the box and the alert region empties',
+    check('Enter closes the box',
           s.waituntil(lambda: not s.js("document.getElementById('errorbox').open") and s.alert() == ''))
     check('the focus is back on solve', s.waituntil(lambda: s.focused() == 'gobtn'), s.focused())
     check('and the fields are as they were', [s.value(e) for e in ('aedit', 'Bedit', 'Cedit')] == ['-', '3', '7'])
