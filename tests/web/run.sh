@@ -16,6 +16,7 @@ if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then site=$1; shift; fi
 # for the protocols and the pictures (the scripts run Debian's own python3,
 # whatever is first on PATH).
 bash "$root/scripts/setup.sh" --build-only chromium firefox-esr webkit2gtk-driver xvfb xauth xdotool python3 \
+  orca at-spi2-core dbus-daemon libglib2.0-bin \
   python3-websocket python3-pil || exit 1
 [ "${1:-}" = --setup-only ] && exit 0
 [ -f "$site/index.html" ] || { echo "web: no site in $site; run scripts/build-web.sh first" >&2; exit 1; }
