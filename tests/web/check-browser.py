@@ -498,6 +498,52 @@ def rightedge(s):
     return max(s.rect(e)[0] + s.rect(e)[2] for e in ('infobtn', 'gobtn', 'upbtn'))
 
 
+def reachable(s):
+    """Every button within the page's width, or reached by scrolling it."""
+    return rightedge(s) + s.js('scrollX') <= max(s.js('document.scrollingElement.scrollWidth'), s.js('innerWidth'))
+
+
+# The controls a finger touches on a phone, each window's.
+TOUCHED = ('aedit', 'Bedit', 'Cedit', 'xedit', 'yedit', 'upbtn', 'downbtn', 'resetbtn', 'gobtn', 'infobtn',
+           'Form1close')
+
+
+def hitareas(s, ids):
+    """Each control's hit area, in CSS pixels: the box around every point
+    (a grid of a third of a pixel) at which the page hands a touch to it."""
+    return s.js("""((ids) => { const boxes = {};
+        for (const id of ids) {
+            const r = document.getElementById(id).getBoundingClientRect();
+            let box = null;
+            for (let y = r.top - 24; y <= r.bottom + 24; y += 1 / 3)
+                for (let x = r.left - 24; x <= r.right + 24; x += 1 / 3) {
+                    const hit = document.elementFromPoint(x, y);
+                    if (hit && hit.closest('#' + id))
+                        box = box ? [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)]
+                                  : [x, y, x, y];
+                }
+            boxes[id] = box && [box[0], box[1], box[2] - box[0] + 1 / 3, box[3] - box[1] + 1 / 3];
+        }
+        return boxes; })(""" + json.dumps(list(ids)) + ")")
+
+
+def touchareas(s, name):
+    areas = hitareas(s, TOUCHED)
+    small = [f'{e} {a[2]:.1f} x {a[3]:.1f}' for e, a in areas.items() if not a or a[2] < 24 or a[3] < 24]
+    smallest = min((a[2], a[3], e) for e, a in areas.items() if a)
+    check(f'{name}: every control takes a touch over 24 x 24 CSS pixels at least (the smallest, '
+          f'{smallest[2]}, {smallest[0]:.1f} x {smallest[1]:.1f})', not small, '; '.join(small))
+    # Overlapping by more than a pixel: each point has one owner, but an
+    # engine's hit testing snaps a scaled edge to a whole pixel, which moves
+    # one edge of a box by up to a pixel against its neighbour's.
+    overlapping = [f'{a} and {b}' for i, a in enumerate(TOUCHED) for b in TOUCHED[i + 1:]
+                   if areas[a] and areas[b] and areas[a][0] + 1 < areas[b][0] + areas[b][2] and
+                   areas[b][0] + 1 < areas[a][0] + areas[a][2] and areas[a][1] + 1 < areas[b][1] + areas[b][3] and
+                   areas[b][1] + 1 < areas[a][1] + areas[a][3]]
+    check(f'{name}: and no two of them overlap', not overlapping,
+          '; '.join(overlapping) + ' ' + repr({e: [round(v, 1) for v in a] for e, a in areas.items() if a}))
+
+
 def msgboxpixels(s):
     """The status area's picture, in pixels across, and the screen's pixels
     it covers (its CSS width, scaled down with the windows or not, times the
@@ -513,9 +559,8 @@ def crisp(s):
 
 
 def scales(url, driver):
-    """A change of screen scale while running, and browser zoom: crisp, and
-    whole. Zoom is what the page sees of it: fewer CSS pixels across at a
-    higher device pixel ratio."""
+    """A change of screen scale while running: crisp, and whole (browser
+    zoom itself is zoomkeys')."""
     with driver() as b:
         s = Tsession(b, url, None, False)
         s.start()
@@ -531,15 +576,6 @@ def scales(url, driver):
             x, y, w, h = s.rect('Form1')
             check(f'and the window keeps its size in CSS pixels', (w, h) == tuple(WINDOWS['Form1']['outer']),
                   f'{w} x {h}')
-        # A window 1000 pixels wide zoomed: at 200 % it is 500 CSS pixels
-        # wide, narrower than the windows, which are scaled down to it.
-        for zoom in (1.25, 1.5, 2):
-            width = round(1000 / zoom)
-            b.setscreen(width, round(768 / zoom), zoom)
-            s.waituntil(lambda: rightedge(s) <= width)
-            check(f'zoomed to {zoom * 100:g} % ({width} CSS pixels across): every button within the page',
-                  rightedge(s) <= width, f'right edge {rightedge(s):g}')
-            check(f'and the status area is drawn at the screen\'s pixels', crisp(s), repr(msgboxpixels(s)))
 
 
 def zoomkeys(url, driver):
@@ -579,7 +615,13 @@ def zoomkeys(url, driver):
         def sharp():
             return s.waituntil(lambda: (lambda p, c: abs(p - c) <= max(1.5, c / 200))(*pictureandcover()))
 
+        def textonscreen():
+            # A label's text, in the screen's pixels: its CSS height times
+            # the screen's pixels to a CSS pixel.
+            return s.rect('StaticText1')[3] * screenwidth / s.js('innerWidth')
+
         full = s.js('innerWidth')
+        before100 = textonscreen()
         zoom = 1
         while zoom < 1.99:
             before = zoom
@@ -593,11 +635,14 @@ def zoomkeys(url, driver):
                 check('Ctrl+plus zooms in', False, f'still at {zoom * 100:.0f} %')
                 return
             width = s.js('innerWidth')
-            check(f'Ctrl+plus zooms in to {zoom * 100:.0f} %: every button within the page '
-                  f'({width} CSS pixels across)', s.waituntil(lambda: rightedge(s) <= width),
-                  f'right edge {rightedge(s):g}')
+            check(f'Ctrl+plus zooms in to {zoom * 100:.0f} %: every button within the page or reached by '
+                  f'scrolling ({width} CSS pixels across)', s.waituntil(lambda: reachable(s)),
+                  f'right edge {rightedge(s):g}, page {s.js("document.scrollingElement.scrollWidth")} wide')
             check('and the status area is drawn at the screen\'s pixels', sharp(),
                   'picture %d pixels across, covering %.1f' % pictureandcover())
+            grown = textonscreen() / before100
+            check(f'and the windows\' text is {grown:.2f} times its size at 100 % on screen '
+                  f'(at least {0.95 * zoom:.2f})', grown >= 0.95 * zoom)
         check('Ctrl+0 goes back to 100 %', key('ctrl+0', lambda: s.js('innerWidth') == full),
               f'{s.js("innerWidth")} CSS pixels across')
         check('and the status area is drawn at the screen\'s pixels', sharp(),
@@ -614,7 +659,9 @@ def devices(url, driver):
     the filter. Chromium emulates the devices whole, with an on-screen
     keyboard's committed text; Firefox their pages and taps, with keys."""
     for name, width, height, ratio in DEVICES:
-        with driver() as b:
+        # Firefox's pages are told that their pointer is a finger.
+        touch = [('ui.primaryPointerCapabilities', '1'), ('ui.allPointerCapabilities', '1')]
+        with (driver(prefs=touch) if driver is Tfirefox else driver()) as b:
             b.setscreen(width, height, ratio, mobile=True)
             s = Tsession(b, url, None, False)
             s.start()
@@ -623,6 +670,8 @@ def devices(url, driver):
                   f'right edge {right:g}')
             check(f'{name}: the status area, scaled down with the windows, is drawn at the screen\'s pixels',
                   crisp(s), repr(msgboxpixels(s)))
+            if name == 'phone':  # 390 CSS pixels across, the windows at 0.68 of their size
+                touchareas(s, name)
             b.tap(*s.centre('Bedit'))
             check(f'{name}: a tap on B puts the keyboard there', s.waituntil(lambda: s.focused() == 'Bedit'),
                   s.focused())
@@ -644,16 +693,16 @@ def devices(url, driver):
 
 
 def narrowwindow(url, driver):
-    """WebKit's driver has no phones: its narrowest window (MiniBrowser's
-    is wider than a phone) scales the windows down to its width."""
+    """A browser window narrower than the windows on a large screen (WebKit's
+    driver has no phones): they keep their size, and the page scrolls."""
     with driver() as b:
         b.setscreen(320, 640)
         s = Tsession(b, url, None, False)
         s.start()
         width = s.js('document.documentElement.clientWidth')
-        right = rightedge(s)
-        check(f'a window {width} pixels wide: the windows scaled down, every button within it',
-              width < WINDOWS['Form1']['outer'][0] and right <= width, f'right edge {right:g}')
+        check(f'a window {width} pixels wide: the windows at their size, every button reached by scrolling',
+              width < WINDOWS['Form1']['outer'][0] and s.rect('Form1')[2] == WINDOWS['Form1']['outer'][0] and
+              reachable(s), f'right edge {rightedge(s):g}')
         check('and the status area is drawn at the screen\'s pixels', crisp(s), repr(msgboxpixels(s)))
         s.click('Bedit')
         b.type('3x4')
@@ -661,10 +710,101 @@ def narrowwindow(url, driver):
               repr(s.value('Bedit')))
 
 
+def textcontrasts(s, elements):
+    """Each element's text colour against the background it lies on, as a
+    contrast ratio."""
+    ratios = {}
+    for element in elements:
+        colour, background = s.js(f"""(e => {{ const c = getComputedStyle(e); let b = e, bg;
+            do {{ bg = getComputedStyle(b).backgroundColor; b = b.parentElement; }}
+            while (b && (bg == 'rgba(0, 0, 0, 0)' || bg == 'transparent'));
+            return [c.color, bg]; }})(document.getElementById('{element}'))""")
+        ratios[element] = contrast(*[cssrgb(c) for c in (colour, background)])
+    return ratios
+
+
+def cssrgb(c):
+    return tuple(int(float(v)) for v in c[c.index('(') + 1:c.index(')')].replace('/', ',').split(',')[:3])
+
+
+def statuspixels(s):
+    """The status area's picture as the screen shows it: its background (a
+    corner's colour) and how many rows hold its text."""
+    picture = image(s.b.screenshot(tuple(s.rect('msgbox'))))
+    face = picture.getpixel((1, 1))
+    rows = [y for y in range(picture.height)
+            if any(sum(abs(a - b) for a, b in zip(picture.getpixel((x, y)), face)) > 120 for x in range(picture.width))]
+    return face, (rows[-1] - rows[0] + 1 if rows else 0)
+
+
+def highcontrast(url, driver):
+    """Chromium's own high contrast (--force-high-contrast), the system's
+    colours as a user who turns it on has them: the status line in its font
+    and size, drawn in those colours; and forced colours switched on and off
+    while the page is open, which the status area follows at once."""
+    with Tbrowser(extra=['--force-high-contrast']) as b:
+        s = Tsession(b, url, None, False)
+        s.start()
+        check('Chromium\'s high contrast is on', s.js("matchMedia('(forced-colors: active)').matches"))
+        s.waitstatus(SUPPLY)
+        face, rows = statuspixels(s)
+        wanted = cssrgb(s.js("getComputedStyle(document.getElementById('msgbox')).backgroundColor"))
+        check(f'the status text is {rows} pixels high, in its 17-pixel font (the canvas\'s own 10 pixels '
+              f'would be 10 at most)', rows >= 13, f'{rows} rows')
+        check('on the system\'s background', face == wanted, f'{face}, not {wanted}')
+    with Tbrowser() as b:
+        s = Tsession(b, url, None, False)
+        s.start()
+        s.waitstatus(SUPPLY)
+        light = statuspixels(s)[0]
+        for state, value in (('on', 'active'), ('off', 'none')):
+            b.call('Emulation.setEmulatedMedia', features=[{'name': 'forced-colors', 'value': value}])
+            wanted = cssrgb(s.js("getComputedStyle(document.getElementById('msgbox')).backgroundColor"))
+            shown = s.waituntil(lambda: (lambda f: f if f == wanted else None)(statuspixels(s)[0]), 10)
+            check(f'forced colours switched {state} while the page is open: the status area follows at once',
+                  shown == wanted, f'{statuspixels(s)[0]}, not {wanted}')
+        check('and is as it was once they are off', statuspixels(s)[0] == light)
+
+
+# The texts and borders that are pale on the windows' faces by the design.
+PALE = ('infobtn', 'resetbtn', 'StaticText4', 'StaticText5', 'bannerplus', 'bannereq', 'bannerx')
+
+
+def morecontrast(url, driver):
+    """prefers-contrast: more: the pale texts in stronger shades, 4.5:1 and
+    more, the borders 3:1 and more, and the status line too; the design's
+    colours otherwise."""
+    with driver() as b:
+        s = Tsession(b, url, None, False)
+        s.start()
+        before = textcontrasts(s, PALE)
+        b.call('Emulation.setEmulatedMedia', features=[{'name': 'prefers-contrast', 'value': 'more'}])
+        check('more contrast is asked for', s.waituntil(lambda: s.js("matchMedia('(prefers-contrast: more)').matches")))
+        after = textcontrasts(s, PALE)
+        for element in PALE:
+            check(f'more contrast: {element} {before[element]:.2f}:1 by the design, {after[element]:.2f}:1 now '
+                  f'(4.5:1 at least)', after[element] >= 4.5)
+        borders = s.js("""['aedit', 'gobtn', 'Form1'].map(id => { const e = document.getElementById(id);
+            return [id, getComputedStyle(e).borderTopColor]; })""")
+        face = cssrgb(s.js("getComputedStyle(document.getElementById('Form1')).backgroundColor"))
+        for element, colour in borders:
+            ratio = contrast(cssrgb(colour), face)
+            check(f'more contrast: {element}\'s border {ratio:.2f}:1 on the window\'s face (3:1 at least)', ratio >= 3)
+        # The status line's red ("A is missing") in its stronger shade.
+        s.click('gobtn')
+        s.waitstatus('A is missing')
+        picture = image(s.b.screenshot(tuple(s.rect('msgbox'))))
+        darkest = min((picture.getpixel((x, y)) for x in range(picture.width) for y in range(picture.height)),
+                      key=sum)
+        ratio = contrast(darkest, picture.getpixel((1, 1)))
+        check(f'more contrast: the status line\'s red {ratio:.2f}:1 on its area (4.5:1 at least)', ratio >= 4.5,
+              repr(darkest))
+
+
 def forcedcolours(url, driver):
     """Forced colours (high contrast): every text readable against its
-    background. Chromium emulates them; Firefox has them by its setting to
-    use the system's colours for every page."""
+    background, and the focus seen. Chromium emulates them; Firefox has them
+    by its setting to use the system's colours for every page."""
     if driver is Tfirefox:
         browser = Tfirefox(prefs=[('browser.display.document_color_use', '2')])
     else:
@@ -686,6 +826,21 @@ def forcedcolours(url, driver):
             if ratio < 4.5:
                 worst.append(f'{element} {ratio:.2f}:1')
         check('forced colours: every text readable against its background (4.5:1)', not worst, '; '.join(worst))
+        # The focus seen: A's field with the focus and without. (Firefox,
+        # driven, never has its window active: document.hasFocus() is false
+        # and :focus matches nothing, headless or on an X server with a
+        # window manager; there it is not seen here.)
+        if not s.chromium:
+            return
+        s.click('Bedit')
+        s.waituntil(lambda: s.focused() == 'Bedit')
+        unfocused = image(b.screenshot(tuple(s.rect('aedit'))))
+        s.click('aedit')
+        s.waituntil(lambda: s.focused() == 'aedit')
+        b.pause(0.3)
+        focused = image(b.screenshot(tuple(s.rect('aedit'))))
+        differ = sum(1 for p, q in zip(focused.getdata(), unfocused.getdata()) if p != q)
+        check(f'forced colours: a focused field is seen as focused ({differ} pixels of A differ)', differ >= 100)
 
 
 def progress(url, driver):
@@ -753,7 +908,7 @@ SCENARIOS = {
 # of its own. WebKit's has no other pixel ratio, no phone or touch, and
 # WebKit no forced colours on Linux.
 PARTS = {
-    'chromium': (scales, zoomkeys, devices, forcedcolours, progress, limits),
+    'chromium': (scales, zoomkeys, devices, forcedcolours, highcontrast, morecontrast, progress, limits),
     'firefox': (scales, zoomkeys, devices, forcedcolours),
     'webkit': (narrowwindow, zoomkeys),
 }
