@@ -806,7 +806,10 @@ def forcedcolours(url, driver):
     background, and the focus seen. Chromium emulates them; Firefox has them
     by its setting to use the system's colours for every page."""
     if driver is Tfirefox:
-        browser = Tfirefox(prefs=[('browser.display.document_color_use', '2')])
+        # A window on the pass's X server: a driven Firefox's page has the
+        # focus (and :focus matches) only once a real click has gone into
+        # its window.
+        browser = Tfirefox(prefs=[('browser.display.document_color_use', '2')], headless=not os.environ.get('DISPLAY'))
     else:
         browser = driver()
         browser.call('Emulation.setEmulatedMedia', features=[{'name': 'forced-colors', 'value': 'active'}])
@@ -826,12 +829,16 @@ def forcedcolours(url, driver):
             if ratio < 4.5:
                 worst.append(f'{element} {ratio:.2f}:1')
         check('forced colours: every text readable against its background (4.5:1)', not worst, '; '.join(worst))
-        # The focus seen: A's field with the focus and without. (Firefox,
-        # driven, never has its window active: document.hasFocus() is false
-        # and :focus matches nothing, headless or on an X server with a
-        # window manager; there it is not seen here.)
+        # The focus seen: A's field with the focus and without.
         if not s.chromium:
-            return
+            found = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--pid', str(b.process.pid),
+                                    '--name', '.'], capture_output=True, text=True, timeout=30).stdout.split()
+            if not check('Firefox\'s window is on the X server', bool(found)):
+                return
+            subprocess.run(['xdotool', 'windowfocus', '--sync', found[-1]], check=True, timeout=30)
+            subprocess.run(['xdotool', 'mousemove', '--window', found[-1], '5', '200', 'click', '1'], check=True,
+                           timeout=30)
+            check('and its page has the focus', s.waituntil(lambda: s.js('document.hasFocus()')))
         s.click('Bedit')
         s.waituntil(lambda: s.focused() == 'Bedit')
         unfocused = image(b.screenshot(tuple(s.rect('aedit'))))
