@@ -13,7 +13,7 @@ void Tinfoform::show()
     if (shown_)
         return;
     shown_ = true;
-    window_["classList"].call<void>("remove", std::string("leaving"));
+    dom::setleaving(window_, false);
     window_.set("hidden", false);
     dom::val memo = dom::byid("Memo1");
     // Written as the window first shows, not before the page's first frame.
@@ -22,7 +22,7 @@ void Tinfoform::show()
     memo.call<void>("focus");
     memo.call<void>("setSelectionRange", 0, 0);
     memo.set("scrollTop", 0);
-    dom::val::global("quotraPage").call<void>("settlelater");
+    dom::settlelater();
 }
 
 // The main window takes the focus (onhide) at once; this one is unseen at
@@ -32,16 +32,16 @@ void Tinfoform::hide()
     if (!shown_)
         return;
     shown_ = false;
-    window_["classList"].call<void>("add", std::string("leaving"));
+    dom::setleaving(window_, true);
     if (onhide)
         onhide();
-    dom::val::global("quotraPage").call<void>("settlelater");
+    dom::settlelater();
 }
 
 void Tinfoform::settle()
 {
     window_.set("hidden", !shown_);
-    window_["classList"].call<void>("remove", std::string("leaving"));
+    dom::setleaving(window_, false);
 }
 
 void Tinfoform::keydown(const dom::val &event)

@@ -35,4 +35,14 @@ void settextcontent(val element, std::string_view text)
     element.set("textContent", std::string(text));
 }
 
+void setleaving(val window, bool leaving)
+{
+    window["classList"].call<void>("toggle", std::string("leaving"), leaving);
+}
+
+void settlelater()
+{
+    val::global("quotraPage").call<void>("settlelater");
+}
+
 } // namespace quotra::dom

@@ -21,4 +21,10 @@ using emscripten::val;
 void listen(const val &target, const char *type, bool capture = false);
 void settextcontent(val element, std::string_view text);
 
+// A window that has closed is unseen at once (its "leaving" mark) but leaves
+// the page only as the page settles, a moment after the focus has moved out
+// of it (quotraPage.settlelater, which calls the program's settle()).
+void setleaving(val window, bool leaving);
+void settlelater();
+
 } // namespace quotra::dom

@@ -42,11 +42,11 @@ void openbox(const std::string &text)
     // it is up all the same (main.cpp), and it is modal to screen readers by
     // its aria-modal.
     val box = dom::byid("errorbox");
-    box["classList"].call<void>("remove", std::string("leaving"));
+    dom::setleaving(box, false);
     if (!box["open"].as<bool>())
         box.call<void>("show");
     dom::byid("errorok").call<void>("focus");
-    dom::val::global("quotraPage").call<void>("settlelater");
+    dom::settlelater();
 }
 
 } // namespace
@@ -64,12 +64,12 @@ void closeerrorreport()
     if (!shown)
         return;
     shown = false;
-    dom::byid("errorbox")["classList"].call<void>("add", std::string("leaving"));
+    dom::setleaving(dom::byid("errorbox"), true);
     val &focus = focusbefore();
     if (!focus.isNull() && !focus.isUndefined())
         focus.call<void>("focus");
     focus = val::null();
-    dom::val::global("quotraPage").call<void>("settlelater");
+    dom::settlelater();
 }
 
 bool errorreportshown()
@@ -82,7 +82,7 @@ void settleerrorreport()
     val box = dom::byid("errorbox");
     if (!shown && box["open"].as<bool>())
         box.call<void>("close");
-    box["classList"].call<void>("remove", std::string("leaving"));
+    dom::setleaving(box, false);
 }
 
 } // namespace quotra

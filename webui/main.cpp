@@ -107,7 +107,7 @@ void quotraevent(val event)
     // the window it was reading gone from the page, as inert takes it, keeps
     // the gone parts and reads past them.)
     if (type != "keydown" && type != "focusin" && type != "resize" && type != "change" &&
-        (program->infoform.visible() || errorreportshown()) && windowof(event["currentTarget"]) == Twindow::main) {
+        !modalcontrol().isNull() && windowof(event["currentTarget"]) == Twindow::main) {
         if (event["cancelable"].as<bool>())
             event.call<void>("preventDefault");
         return;

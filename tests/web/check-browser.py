@@ -817,17 +817,9 @@ def forcedcolours(url, driver):
         s = Tsession(b, url, None, False)
         s.start()
         check('forced colours are on', s.js("matchMedia('(forced-colors: active)').matches"))
-        worst = []
-        for element in ('infobtn', 'gobtn', 'resetbtn', 'GroupBox1caption', 'StaticText1', 'aedit', 'bannerplus'):
-            colour, background = s.js(f"""(e => {{ const c = getComputedStyle(e); let b = e, bg;
-                do {{ bg = getComputedStyle(b).backgroundColor; b = b.parentElement; }}
-                while (b && (bg == 'rgba(0, 0, 0, 0)' || bg == 'transparent'));
-                return [c.color, bg]; }})(document.getElementById('{element}'))""")
-            rgb = [tuple(int(float(v)) for v in c[c.index('(') + 1:c.index(')')].split(',')[:3])
-                   for c in (colour, background)]
-            ratio = contrast(*rgb)
-            if ratio < 4.5:
-                worst.append(f'{element} {ratio:.2f}:1')
+        ratios = textcontrasts(s, ('infobtn', 'gobtn', 'resetbtn', 'GroupBox1caption', 'StaticText1', 'aedit',
+                                   'bannerplus'))
+        worst = [f'{element} {ratio:.2f}:1' for element, ratio in ratios.items() if ratio < 4.5]
         check('forced colours: every text readable against its background (4.5:1)', not worst, '; '.join(worst))
         # The focus seen: A's field with the focus and without.
         if not s.chromium:

@@ -17,7 +17,6 @@ fi
 work=$(mktemp -d)
 chmod 700 "$work"
 log=${3:-$work/orca.log}
-[ -n "$log" ] || log=$work/orca.log
 trap 'stopscreenreader; rm -rf "$work"' EXIT
 # The browsers speak to the accessibility bus only when asked to (GTK's
 # bridge in Firefox, Chromium's own by its flag, in check-speech.py).
