@@ -1,5 +1,8 @@
 #include "desktop/groupboxstyle.h"
 
+#include "interaction/contrast.h"
+#include "ui/qcolour.h"
+
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyleOption>
@@ -37,9 +40,8 @@ void blend(QPainter *painter, const QRect &rect, const QColor &colour)
         painter->fillRect(QRect(rect.left(), y, rect.width(), std::min(band, rect.bottom() + 1 - y)), colour);
 }
 
-void drawframe(QPainter *painter, const QRect &frame)
+void drawframe(QPainter *painter, const QRect &frame, const QColor &border)
 {
-    const QColor border(0x75, 0x75, 0x75, 0x32);
     const QColor shade(0, 0, 0, 0x07);
     const QColor tint(0, 0, 0, 0x03);
     // The frame's first column and row stay empty; its last ones hold the border.
@@ -77,7 +79,51 @@ void Tgroupboxstyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
     const auto *box = qobject_cast<const QGroupBox *>(widget);
     if (!box || box->isCheckable() || !box->title().isEmpty())
         top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
-    drawframe(painter, option->rect.adjusted(0, top, 0, 0));
+    drawframe(painter, option->rect.adjusted(0, top, 0, 0), border_);
+}
+
+Tcontraststyle::Tcontraststyle(QStyle *fusion) : Tgroupboxstyle(fusion)
+{
+    border_ = qcolour(strongerframe);
+}
+
+void Tcontraststyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const
+{
+    Tgroupboxstyle::drawPrimitive(element, option, painter, widget);
+    if (baseStyle()->name() != QLatin1String("fusion"))
+        return;
+    // Over Fusion's outline, on the same lines: its rounded rectangle, half a
+    // pixel in, of each kind of frame.
+    const auto outline = [&](const QRectF &r, qreal radius) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(qcolour(strongerframe));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(r, radius, radius);
+        painter->restore();
+    };
+    const QRectF r = QRectF(option->rect);
+    switch (element) {
+    case PE_FrameLineEdit:
+        if (!(option->state & State_HasFocus))
+            outline(r.adjusted(0.5, 0.5, -0.5, -0.5), 2);
+        break;
+    case PE_PanelButtonCommand: {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        const bool isdefault = button && (button->features & QStyleOptionButton::DefaultButton);
+        const bool flat = button && (button->features & QStyleOptionButton::Flat);
+        const bool focused = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+        if (!isdefault && !flat && !focused)
+            outline(r.adjusted(0.5, 0.5, -0.5, -0.5), 2);
+        break;
+    }
+    case PE_Frame:
+        outline(r.adjusted(0.5, 0.5, -0.5, -0.5), 0);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace quotra

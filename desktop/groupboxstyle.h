@@ -18,6 +18,23 @@ public:
     using QProxyStyle::QProxyStyle;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override;
+
+protected:
+    // The frame's border: Fusion's faint grey, or a stronger one (below).
+    QColor border_{0x75, 0x75, 0x75, 0x32};
+};
+
+// Fusion's look with every frame a person has to find (fields, buttons, the
+// help text, group boxes) outlined in a grey of 3:1 and more on the windows'
+// faces, for a desktop that asks for more contrast; Fusion's own outline is
+// 2:1. A focused or default button keeps Fusion's highlighted outline.
+class Tcontraststyle : public Tgroupboxstyle {
+    Q_OBJECT
+
+public:
+    explicit Tcontraststyle(QStyle *fusion);
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override;
 };
 
 } // namespace quotra

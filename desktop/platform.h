@@ -26,10 +26,17 @@ void installfontsubstitutes();
 // applywindowdesign(): it resolves the program's default font.
 void reportmissingfonts();
 
+// Whether the desktop asks for more contrast: a high-contrast theme (on Linux,
+// as the desktop portal tells it; on Windows, the system's setting). Read once,
+// after QApplication exists and before any window; it answers no at once where
+// nothing can say.
+[[nodiscard]] bool desktopasksformorecontrast();
+
 // The platform's widget style for the windows, and the light palette their
-// colours were chosen for, whatever the desktop's theme says. Before the fonts:
-// setting a style drops the fonts set for classes.
-void installplatformlook();
+// colours were chosen for, whatever the desktop's theme says; with stronger
+// frames where `morecontrast`. Before the fonts: setting a style drops the
+// fonts set for classes.
+void installplatformlook(bool morecontrast);
 
 // Makes standard output and standard error reach the terminal the program was
 // started from, before the command line's answer is printed. (A program of

@@ -7,6 +7,7 @@
 #include "ui/accessibility.h"
 #include "ui/errorreport.h"
 #include "ui/fonts.h"
+#include "ui/textcolour.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -73,7 +74,9 @@ void nameapplication()
 void applywindowdesign()
 {
     installfontsubstitutes();
-    installplatformlook();
+    const bool morecontrast = desktopasksformorecontrast();
+    choosestrongertexts(morecontrast);
+    installplatformlook(morecontrast);
     // The windows' own font is the program's default, so that a control that
     // lays out text before it gets its font (a line edit does, as it is made)
     // loads no font the windows never show. Message boxes and menus keep the

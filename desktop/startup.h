@@ -8,8 +8,9 @@
 //                         (Windows: the mutex the installer sees)
 //   openapplication     the QApplication, or one line: no display startup.cpp
 //   nameapplication     the names message boxes and docks show    startup.cpp
-//   applywindowdesign   font names, style and palette, fonts      startup.cpp, PLATFORM/platform.cpp
-//                                                                 (Linux: fontsetup.cpp,
+//   applywindowdesign   font names, more contrast asked for?,     startup.cpp, PLATFORM/platform.cpp
+//                         style and palette, fonts                (Linux: fontsetup.cpp,
+//                                                                 contrastsetting.cpp,
 //                                                                 groupboxstyle.cpp)
 //   reportmissingfonts  one line when no font can be drawn        linux/fontsetup.cpp, windows/platform.cpp
 //   Tprogramwindows     both windows, and their guards:           startup.cpp
@@ -43,7 +44,8 @@ void nameapplication();
 
 // The design's look, whatever the desktop's: its font names mapped to installed
 // fonts, the platform's style with the light palette the design was drawn
-// for, and the windows' font as the program's default. Before any window.
+// for (stronger texts and frames where the desktop asks for more contrast),
+// and the windows' font as the program's default. Before any window.
 void applywindowdesign();
 
 // The two windows as the program runs them: the main window and the hidden

@@ -16,6 +16,9 @@ inline constexpr Tcolour contrastface{0xe6, 0xe6, 0xe6};
 // What text needs against its background, and a border or a picture.
 inline constexpr double textcontrast = 4.5;
 inline constexpr double bordercontrast = 3.0;
+// The frames of fields, buttons and group boxes where more contrast is asked
+// for: 4.37:1 on the windows' faces (#efefef), 5.0:1 beside a white field.
+inline constexpr Tcolour strongerframe{0x6f, 0x6f, 0x6f};
 
 // The contrast of two colours, from 1 (the same) to 21 (black on white).
 [[nodiscard]] double contrastratio(Tcolour a, Tcolour b);

@@ -27,6 +27,7 @@ test=(
   weston                  # a Wayland compositor (it runs inside Xvfb, so xdotool reaches it)
   imagemagick python3     # screenshots of the real windows, and reading them
   qt6ct                   # a desktop palette other than the default (a dark one)
+  python3-gi              # a desktop portal of the checks' own, which asks for more contrast
   orca at-spi2-core dbus-daemon libglib2.0-bin  # the screen reader, its bus, a session bus, gsettings
   file binutils           # the hardening check reads the binary
   strace                  # the benchmark counts the idle program's system calls

@@ -306,8 +306,10 @@ void style(std::ostream &css)
             rule(css, "#status", place(c.rect) + " " + fontrules(c.font));
     }
 
-    // Where more contrast is asked for, each pale text in its stronger shade
-    // (the page's own borders follow in its hand-written style).
+    // Where more contrast is asked for, each pale text in its stronger shade;
+    // the frames take the desktop's stronger grey, by name, in the page's
+    // hand-written style.
+    rule(css, ":root", "--strongerframe: " + hex(strongerframe) + ";");
     css << "@media (prefers-contrast: more) {\n";
     auto stronger = [&css](const std::string &sel, Tcolour colour) {
         if (strongercolour(colour) != colour)

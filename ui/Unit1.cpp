@@ -4,12 +4,12 @@
 
 #include "ui/arrowpicture.h"
 #include "ui/designparts.h"
-#include "ui/qcolour.h"
 #include "ui/errorreport.h"
 #include "ui/fonts.h"
 #include "ui/frameplacement.h"
 #include "ui/inputedit.h"
 #include "ui/paintbox.h"
+#include "ui/textcolour.h"
 
 #include <QGroupBox>
 #include <QKeySequence>
@@ -253,7 +253,7 @@ void TForm1::FormPaint()
         const QChar letter = QLatin1Char(l.letter);
         const QRect cell(QPoint(l.left, bannertop), QSize(metrics.horizontalAdvance(letter), metrics.height()));
         painter.fillRect(cell, palette().window());
-        painter.setPen(qcolour(l.colour));
+        painter.setPen(qtextcolour(l.colour));
         painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, QString(letter));
     }
 }

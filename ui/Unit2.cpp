@@ -5,7 +5,6 @@
 #include "interaction/version.h"
 #include "ui/accessibility.h"
 #include "ui/designparts.h"
-#include "ui/qcolour.h"
 #include "ui/fonts.h"
 #include "ui/frameplacement.h"
 

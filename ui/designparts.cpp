@@ -1,7 +1,7 @@
 #include "ui/designparts.h"
 
 #include "ui/fonts.h"
-#include "ui/qcolour.h"
+#include "ui/textcolour.h"
 
 #include <QWidget>
 
@@ -21,10 +21,10 @@ void placepart(QWidget *w, const Tcontrolinfo &design)
     // Each control asks for its own text colour, through its palette; the
     // help text colours its text alone, and its scroll bar keeps the style's.
     QPalette p = w->palette();
-    p.setColor(QPalette::Text, qcolour(design.colour));
+    p.setColor(QPalette::Text, qtextcolour(design.colour));
     if (design.kind != Tcontrolkind::memo) {
-        p.setColor(QPalette::WindowText, qcolour(design.colour));
-        p.setColor(QPalette::ButtonText, qcolour(design.colour));
+        p.setColor(QPalette::WindowText, qtextcolour(design.colour));
+        p.setColor(QPalette::ButtonText, qtextcolour(design.colour));
     }
     w->setPalette(p);
 }

@@ -1,6 +1,6 @@
 #include "ui/paintbox.h"
 
-#include "ui/qcolour.h"
+#include "ui/textcolour.h"
 
 #include <QAccessible>
 
@@ -26,7 +26,7 @@ void Tpaintbox::fillrect(int left, int top, int right, int bottom)
 void Tpaintbox::setfontcolour(Tcolour colour)
 {
     if (painter_)
-        painter_->setPen(qcolour(colour));
+        painter_->setPen(qtextcolour(colour));
 }
 
 void Tpaintbox::textout(int x, int y, std::string_view text)

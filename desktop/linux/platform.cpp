@@ -22,9 +22,12 @@ void preparebeforeqt()
     disableautolaunchedbus();
 }
 
-void installplatformlook()
+void installplatformlook(bool morecontrast)
 {
-    QApplication::setStyle(new Tgroupboxstyle);
+    if (morecontrast)
+        QApplication::setStyle(new Tcontraststyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    else
+        QApplication::setStyle(new Tgroupboxstyle);
     // The windows' text colours (black fields, blue, red, maroon) were chosen for
     // light faces and white fields. A dark desktop palette would put them on dark
     // backgrounds, unreadable, so the light palette of the design is used

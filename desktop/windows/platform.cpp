@@ -58,7 +58,17 @@ void reportmissingfonts()
 
 // Windows' own style draws the standard controls as Windows users know them;
 // its standard palette is the light one the design's colours were chosen for.
-void installplatformlook()
+bool desktopasksformorecontrast()
+{
+    HIGHCONTRASTW setting{};
+    setting.cbSize = sizeof setting;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof setting, &setting, 0) &&
+           (setting.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+// The frames are Windows' own style's, as the system's theme draws them, more
+// contrast or not; the texts take their stronger shades (ui/textcolour).
+void installplatformlook(bool)
 {
     QApplication::setPalette(QApplication::style()->standardPalette());
 }

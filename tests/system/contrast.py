@@ -6,6 +6,12 @@ has under the light one.
 
   contrast.py DESIGN.json LIGHT-MAIN.ppm DARK-MAIN.ppm LIGHT-INFO.ppm DARK-INFO.ppm
 
+With --more, compares screenshots of the design's colours with ones taken
+where the desktop asks for more contrast: there every text must stand 4.5:1
+against what is behind it, and every frame 3:1 against the face around it.
+
+  contrast.py --more DESIGN.json MAIN.ppm MORE-MAIN.ppm INFO.ppm MORE-INFO.ppm
+
 DESIGN.json is the windows' design as the page tool writes it (tools/makepage).
 """
 import collections
@@ -41,8 +47,78 @@ def regions(path):
         "status text": inset(parts['msgbox'], 2, 2, 5, 5),
         "banner (A x + B y = C)": (115, 18, 220, 34),
     }
-    info = {"help text": inset(parts['Memo1'], 8, 4, 23, 8)}
-    return main, info
+    return main, {"help text": inset(parts['Memo1'], 8, 4, 23, 8)}
+
+
+def bannerletters():
+    """The banner's letters one by one, each in the 24 pixels from its left
+    (the next one starts 30 pixels on)."""
+    return {f"banner {letter}": (left + 1, 18, 24, 34)
+            for letter, left in (("A", 120), ("x", 150), ("+", 180), ("B", 210), ("y", 240), ("=", 270), ("C", 300))}
+
+
+def frames(path):
+    """Rows of the windows' frames, each with the row of face beside it:
+    (frame row, face row), each (left, top, width, 1). A field's and a
+    button's outline is their rectangle's top row, a group box's its bottom
+    row (its top row is under the caption), the help text's its top row."""
+    with open(path, encoding='utf-8') as f:
+        parts = {name: tuple(p['rect']) for name, p in json.load(f)['parts'].items()}
+
+    def top(rect):
+        x, y, w, h = rect
+        return (x + 4, y, w - 8, 1), (x + 4, y - 2, w - 8, 1)
+
+    def bottom(rect):
+        x, y, w, h = rect
+        return (x + 6, y + h - 1, w - 12, 1), (x + 6, y + h + 1, w - 12, 1)
+
+    main = {
+        "frame of field A": top(parts['aedit']),
+        "frame of field x": top(parts['xedit']),
+        "frame of reset": top(parts['resetbtn']),
+        "frame of info": top(parts['infobtn']),
+        "frame of next": top(parts['upbtn']),
+        "frame of input": bottom(parts['GroupBox1']),
+    }
+    return main, {"frame of the help text": top(parts['Memo1'])}
+
+
+def mostcommon(image, region):
+    width, height, pixels = image
+    left, top, w, h = region
+    colours = collections.Counter()
+    for y in range(top, top + h):
+        for x in range(left, left + w):
+            i = 3 * (y * width + x)
+            colours[tuple(pixels[i : i + 3])] += 1
+    return colours.most_common(1)[0][0]
+
+
+def framecontrast(image, rows):
+    line, face = rows
+    return contrast(mostcommon(image, line), mostcommon(image, face))
+
+
+def more(argv):
+    """The --more comparison: a table of each text and frame, design and more."""
+    texts, info = regions(argv[0])
+    texts.pop("banner (A x + B y = C)")
+    texts.update(bannerletters())
+    mainframes, infoframes = frames(argv[0])
+    designmain, moremain, designinfo, moreinfo = (readppm(p) for p in argv[1:5])
+    failed = False
+    print(f"{'':<26} {'design':>7} {'more':>7}")
+    for measure, wanted, table in ((textcontrast, 4.5, ((texts, designmain, moremain), (info, designinfo, moreinfo))),
+                                   (framecontrast, 3.0, ((mainframes, designmain, moremain),
+                                                         (infoframes, designinfo, moreinfo)))):
+        for parts, design, strong in table:
+            for name, region in parts.items():
+                d, m = measure(design, region), measure(strong, region)
+                ok = m >= wanted
+                failed |= not ok
+                print(f"{name:<26} {d:7.2f} {m:7.2f}  {'ok' if ok else f'UNDER {wanted}:1 with more contrast'}")
+    return 1 if failed else 0
 
 
 def luminance(rgb):
@@ -75,6 +151,8 @@ def textcontrast(image, region):
 
 
 def main():
+    if sys.argv[1] == "--more":
+        return more(sys.argv[2:])
     main, info = regions(sys.argv[1])
     lightmain, darkmain, lightinfo, darkinfo = (readppm(p) for p in sys.argv[2:6])
     failed = False

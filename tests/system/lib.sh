@@ -144,6 +144,43 @@ darkpixels() {
     convert - -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
 }
 
+# shootwindows BINARY PREFIX [VARIABLE=VALUE...]: starts the program (with those
+# variables in its environment), solves 5 x + 3 y = 7 in it, and takes
+# screenshots of both windows as PREFIX-main.ppm and PREFIX-info.ppm; then ends
+# it. Each picture is taken once the program shows what it is taken for: the
+# solution's x (the field at 304, 128 of the window), the help text. Keys
+# typed before the window has the keyboard are lost, so the input is typed
+# again, from a reset, until the solution shows. Says what failed, and fails.
+# While it runs, shotprogram is the program's process id (for the caller's
+# trap).
+shootwindows() {
+  local binary=$1 prefix=$2 program window info; shift 2
+  env "$@" "$binary" >/dev/null 2>&1 & program=$! shotprogram=$!
+  window=$(findwindow "$program" Quotra)
+  if [ -z "$window" ]; then
+    echo "FAILED: the main window did not appear ($prefix)"
+  elif ! waituntil 30 _solvefivethreeseven "$window"; then
+    echo "FAILED: no solution shown ($prefix)"
+  elif ! import -depth 8 -window "$window" "$prefix-main.ppm" || ! xdotool key alt+i; then
+    echo "FAILED: no screenshot of the main window ($prefix)"
+  elif ! info=$(findwindow "$program" info) || [ -z "$info" ]; then
+    echo "FAILED: the help window did not appear ($prefix)"
+  elif ! waituntil 20 _showsdark "$info" 20 20 400 100; then
+    echo "FAILED: the help window showed no text ($prefix)"
+  elif import -depth 8 -window "$info" "$prefix-info.ppm"; then
+    kill "$program"; wait "$program" 2>/dev/null; shotprogram=
+    return 0
+  fi
+  kill "$program" 2>/dev/null; wait "$program" 2>/dev/null; shotprogram=
+  return 1
+}
+_showsdark() { [ "$(darkpixels "$@")" -gt 0 ] 2>/dev/null; }
+_solvefivethreeseven() {
+  xdotool key alt+r
+  xdotool type 5; xdotool key Return; xdotool type 3; xdotool key Return; xdotool type 7; xdotool key Return Return
+  waituntil 3 _showsdark "$1" 310 132 109 20
+}
+
 # Qt wants a private runtime folder, and CI machines often have none.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR=$(mktemp -d)
