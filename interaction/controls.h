@@ -63,6 +63,14 @@ static_assert(mnemonicsagree());
     return c && c->kind == Tcontrolkind::inputfield;
 }
 
+// The input fields in their order, A, B and C: 0, 1 and 2, for what each view
+// keeps of each of them.
+inline constexpr std::size_t inputfieldcount = 3;
+[[nodiscard]] constexpr std::size_t inputfieldindex(Tcontrol field)
+{
+    return static_cast<std::size_t>(field) - static_cast<std::size_t>(Tcontrol::aedit);
+}
+
 [[nodiscard]] constexpr bool ispushbutton(Tcontrol control)
 {
     const Tcontrolinfo *c = controlinfo(control);

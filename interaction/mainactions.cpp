@@ -30,6 +30,13 @@ constexpr std::array<Tinputfield, 3> inputfields{{
 constexpr char backspace = 8;
 constexpr char enter = 13;
 
+// Whether the key filter lets a typed character into an input field that
+// holds `text`: a digit, or a minus into an empty field.
+bool keyfilterpasses(char key, std::string_view text)
+{
+    return (key >= '0' && key <= '9') || (key == '-' && text.empty());
+}
+
 } // namespace
 
 // Solving.
@@ -158,11 +165,7 @@ void Tmainactions::FormKeyPress(char &key)
     if (key == backspace)
         return;
     const Tcontrol focused = view_.activecontrol();
-    if (!isinputfield(focused))
-        return;
-    if (key >= '0' && key <= '9')
-        return;
-    if (key == '-' && view_.text(focused).empty())
+    if (!isinputfield(focused) || keyfilterpasses(key, view_.text(focused)))
         return;
     if (key == enter) {
         view_.setactivecontrol(focused == Tcontrol::aedit   ? Tcontrol::Bedit
@@ -196,23 +199,34 @@ Tmainactions::Tkeystep Tmainactions::keypreview(const Tkeypress &key)
     return typed == 0 ? Tkeystep{} : keypreview(typed);
 }
 
-bool Tmainactions::takescommit(std::string_view commit)
+std::string Tmainactions::arrivingtext(Tcontrol field, std::string_view before, std::string_view after,
+                                      std::string_view text)
 {
-    std::size_t at = 0;
-    if (commit.empty())
-        return false;
-    char key = eightbit(nextcharacter(commit, at));
-    if (at != commit.size())
-        return false;
-    FormKeyPress(key);
-    return key != 0;
+    if (!isinputfield(field) || view_.activecontrol() != field)
+        return {};
+    const std::size_t limit = static_cast<std::size_t>(controlinfo(field)->maxlength);
+    const std::size_t around = charactercount(before) + charactercount(after);
+    std::size_t room = limit > around ? limit - around : 0;
+    std::string accepted;
+    for (std::size_t at = 0; at < text.size() && room > 0;) {
+        const std::size_t from = at;
+        const char key = eightbit(nextcharacter(text, at));
+        // Until a character gets in, the selection is still there.
+        const std::string grown =
+            accepted.empty() ? view_.text(field) : std::string(before) + accepted + std::string(after);
+        if (keyfilterpasses(key, grown)) {
+            accepted += text.substr(from, at - from);
+            --room;
+        }
+    }
+    return accepted;
 }
 
 bool Tmainactions::textchanged(Tcontrol field)
 {
     if (!isinputfield(field))
         return true;
-    std::string &seen = seen_[static_cast<std::size_t>(field) - static_cast<std::size_t>(Tcontrol::aedit)];
+    std::string &seen = seen_[inputfieldindex(field)];
     std::string text = view_.text(field);
     if (text == seen)
         return false;

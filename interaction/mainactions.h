@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/controls.h"
 #include "interaction/equationstate.h"
 #include "interaction/keys.h"
 #include "interaction/statusline.h"
@@ -48,10 +49,16 @@ public:
     // any key never reaches an input field; every other key goes through
     // keypreview(char) with the character it types, if any.
     Tkeystep keypreview(const Tkeypress &key);
-    // An input method's commit into the focused input field gets in only as a
-    // single character the key filter takes from the keyboard; anything else
-    // leaves the field as it was.
-    [[nodiscard]] bool takescommit(std::string_view commit);
+    // Text that arrives into an input field all at once (an input method's
+    // commit, an on-screen keyboard's word, keys a browser hands over
+    // together), as it would get in typed a character at a time: each through
+    // the key filter against the field's text as it grows, each replacing the
+    // selection (`before` and `after` are the field's text on either side of
+    // it), and no more than the field holds, counting characters as the
+    // field does. What gets in at the selection; nothing where `field` has
+    // lost the focus.
+    [[nodiscard]] std::string arrivingtext(Tcontrol field, std::string_view before, std::string_view after,
+                                           std::string_view text);
     // Whether an input field's text differs from the one last seen: the
     // field's change event counts only then (runevent). Some edits that a
     // toolkit reports change nothing, such as typing a digit over the same
@@ -75,7 +82,7 @@ private:
     Tview &view_;
     Tequationstate state_;
     Tstatusline status_;
-    std::array<std::string, 3> seen_; // the input fields' texts, as their change events last found them
+    std::array<std::string, inputfieldcount> seen_; // the input fields' texts, as their change events last found them
 };
 
 } // namespace quotra

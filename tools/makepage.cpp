@@ -189,10 +189,11 @@ void markup(std::ostream &html, const Tcontrolinfo &part, const std::string &ind
         break;
     }
     case Tcontrolkind::inputfield:
+        // No maxlength: it counts the page's string units, two for an emoji.
+        // The program keeps each field to its length in characters.
         html << indent << "<input id=\"" << name
              << "\" type=\"text\" inputmode=\"text\" enterkeyhint=\"" << (lastinput(part.control) ? "go" : "next")
-             << "\" autocomplete=\"off\" autocorrect=\"off\" autocapitalize=\"off\" spellcheck=\"false\" maxlength=\""
-             << part.maxlength << "\">\n";
+             << "\" autocomplete=\"off\" autocorrect=\"off\" autocapitalize=\"off\" spellcheck=\"false\">\n";
         break;
     case Tcontrolkind::outputfield:
         html << indent << "<input id=\"" << name << "\" type=\"text\" readonly tabindex=\"-1\" autocomplete=\"off\">\n";

@@ -96,22 +96,32 @@ bool TForm1::keypreview(QWidget *, QKeyEvent *event)
 
 // The input fields take no input method (Tinputedit), so the window system
 // sends them keys alone, which the key preview sees. Should text composed by an
-// input method reach a field all the same, it gets in only as a single
-// character the key filter would take from the keyboard; anything else leaves
-// the field as it was, without a half-composed text on display.
+// input method reach a field all the same, its commit gets in as the same
+// characters typed one by one would (Tmainactions::arrivingtext); a
+// half-composed text is never put on display.
 bool TForm1::inputmethodpreview(QWidget *target, QInputMethodEvent *event)
 {
-    if (!isinputfield(controlof(target)) || clearingcomposition_)
+    const Tcontrol field = controlof(target);
+    if (!isinputfield(field) || clearingcomposition_)
         return false;
-    if (event->preeditString().isEmpty()) {
-        bool taken = false;
-        runguarded([&] { taken = actions_->takescommit(event->commitString().toStdString()); });
-        if (taken)
+    const std::string commit = event->commitString().toStdString();
+    std::string arrived;
+    if (event->preeditString().isEmpty() && !commit.empty()) {
+        const auto *edit = static_cast<const QLineEdit *>(target);
+        const QString text = edit->text();
+        const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        const int end = edit->hasSelectedText() ? edit->selectionEnd() : start;
+        runguarded([&] {
+            arrived = actions_->arrivingtext(field, text.left(start).toStdString(), text.mid(end).toStdString(), commit);
+        });
+        if (arrived == commit && event->replacementLength() == 0)
             return false;
     }
-    QInputMethodEvent nothing;
+    // The event again, with what gets in alone and no composition.
+    QInputMethodEvent filtered;
+    filtered.setCommitString(QString::fromStdString(arrived));
     clearingcomposition_ = true;
-    QCoreApplication::sendEvent(target, &nothing);
+    QCoreApplication::sendEvent(target, &filtered);
     clearingcomposition_ = false;
     return true;
 }

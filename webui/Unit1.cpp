@@ -6,6 +6,7 @@
 #include "interaction/utf8.h"
 #include "webui/errorreport.h"
 
+#include <utility>
 #include <vector>
 
 namespace quotra {
@@ -35,11 +36,6 @@ bool has(const val &event, const char *flag)
     return event[flag].as<bool>();
 }
 
-std::string stringof(const val &v)
-{
-    return v.isString() ? v.as<std::string>() : std::string();
-}
-
 // The key press as the key rules read it (interaction/keys.h). Ctrl and Alt
 // go by the key's place on the keyboard (its code), since Alt (Option on a
 // Mac) may change the character. A character's key is the character (one
@@ -48,8 +44,8 @@ std::string stringof(const val &v)
 Tkeypress keypressof(const val &event)
 {
     Tkeypress press;
-    const std::string key = stringof(event["key"]);
-    const std::string code = stringof(event["code"]);
+    const std::string key = dom::text(event["key"]);
+    const std::string code = dom::text(event["code"]);
     if (key == "Enter")
         press.named = Tnamedkey::enter;
     else if (key == "Backspace")
@@ -74,7 +70,6 @@ Tkeypress keypressof(const val &event)
 
 } // namespace
 
-// The fields' length limits are in the page's markup, written from the design.
 TForm1::TForm1() : actions_(std::make_unique<Tmainactions>(*this)) {}
 
 Tcontrol TForm1::controlof(const val &element)
@@ -89,7 +84,7 @@ Tcontrol TForm1::controlof(const val &element)
 
 std::string TForm1::text(Tcontrol field) const
 {
-    return elementof(field)["value"].as<std::string>();
+    return dom::text(elementof(field)["value"]);
 }
 
 // A write from code is not limited, and raises the field's change event when
@@ -98,7 +93,7 @@ void TForm1::settext(Tcontrol field, std::string_view text)
 {
     val e = elementof(field);
     const std::string t(text);
-    if (e["value"].as<std::string>() == t)
+    if (dom::text(e["value"]) == t)
         return;
     e.set("value", t);
     runevent(*actions_, Tevent::change, field);
@@ -193,7 +188,8 @@ void TForm1::beforeinput(const val &event)
     const Tcontrol field = controlof(event["target"]);
     if (!isinputfield(field))
         return;
-    const std::string type = stringof(event["inputType"]);
+    textbefore_[inputfieldindex(field)] = text(field);
+    const std::string type = dom::text(event["inputType"]);
     if (type == "insertLineBreak" || type == "insertParagraph") {
         event.call<void>("preventDefault");
         char key = '\r';
@@ -202,7 +198,7 @@ void TForm1::beforeinput(const val &event)
     }
     if (type == "insertText") {
         event.call<void>("preventDefault");
-        typeinto(field, stringof(event["data"]));
+        typeinto(field, dom::text(event["data"]));
         return;
     }
     if (type == "deleteContentBackward") {
@@ -211,75 +207,86 @@ void TForm1::beforeinput(const val &event)
         if (key == 0)
             event.call<void>("preventDefault");
     }
-    // Pasted and dropped text is not filtered, only cut to the field's
-    // limit by the field itself; the other edits are the field's own.
+    // Pasted and dropped text is not filtered, only cut to the field's limit
+    // once it is in (input()); the other edits are the field's own.
 }
 
-// Typed characters into the field at its selection, each one first through
-// the key preview, and no more than the field's limit.
+// Text typed into the field at its selection, as typed keys would have it:
+// through the key filter a character at a time (Tmainactions::arrivingtext).
 void TForm1::typeinto(Tcontrol field, std::string_view typed)
 {
-    std::string accepted;
-    for (std::size_t at = 0; at < typed.size();) {
-        const std::size_t from = at;
-        char key = eightbit(nextcharacter(typed, at));
-        runguarded([&] { actions_->FormKeyPress(key); });
-        if (key != 0 && activecontrol() == field)
-            accepted += typed.substr(from, at - from);
-    }
-    insert(field, accepted);
+    val e = elementof(field);
+    const val value = e["value"];
+    const std::string before = dom::text(value.call<val>("slice", 0, e["selectionStart"]));
+    const std::string after = dom::text(value.call<val>("slice", e["selectionEnd"]));
+    std::string arrived;
+    runguarded([&] { arrived = actions_->arrivingtext(field, before, after, typed); });
+    insert(field, arrived);
 }
 
-// Text into the field at its selection, no more than the field's limit.
+// Text into the field at its selection, as the program lets it in.
 void TForm1::insert(Tcontrol field, const std::string &text)
 {
     if (text.empty())
         return;
     val e = elementof(field);
-    const int start = e["selectionStart"].as<int>();
-    const int end = e["selectionEnd"].as<int>();
-    // The selection's ends count code units; the limit counts characters.
-    val value = e["value"];
-    const std::string kept = value.call<std::string>("slice", 0, start) + value.call<std::string>("slice", end);
-    const std::size_t limit = static_cast<std::size_t>(controlinfo(field)->maxlength);
-    const std::size_t used = charactercount(kept);
-    if (used >= limit)
-        return;
-    const std::string fits(firstcharacters(text, limit - used));
-    e.call<void>("setRangeText", fits, start, end, std::string("end"));
+    e.call<void>("setRangeText", text, e["selectionStart"], e["selectionEnd"], std::string("end"));
     runguarded([&] { runevent(*actions_, Tevent::change, field); });
     announcestatus();
 }
 
+// Every edit the field made itself (a paste, a drop, an undo) is cut to the
+// field's limit in characters, as on the desktop: the new text's first
+// characters that fit are kept, and the caret goes to their end.
 void TForm1::input(const val &event)
 {
     const Tcontrol field = controlof(event["target"]);
     if (!isinputfield(field) || has(event, "isComposing"))
         return;
+    val e = elementof(field);
+    const std::string now = text(field);
+    std::size_t kept = 0;
+    const std::string limited = limitededit(textbefore_[inputfieldindex(field)], now,
+                                            static_cast<std::size_t>(controlinfo(field)->maxlength), kept);
+    if (limited != now) {
+        e.set("value", limited);
+        const int caret = dom::unitcount(std::string_view(limited).substr(0, kept));
+        e.call<void>("setSelectionRange", caret, caret);
+    }
     runguarded([&] { runevent(*actions_, Tevent::change, field); });
     announcestatus();
 }
 
-// An input method's text gets into a field only as one character the key
-// filter takes; anything else leaves the field as it was.
+// An input method's composition belongs to the field it began in: while it
+// lasts the field shows it, and at its end the field is as it was before it,
+// with the commit let in as the same characters typed one by one would be
+// (nothing, where the field has lost the focus meanwhile).
 void TForm1::composition(const val &event)
 {
     const Tcontrol field = controlof(event["target"]);
     if (!isinputfield(field))
         return;
     val e = elementof(field);
-    if (stringof(event["type"]) == "compositionstart") {
-        composing_ = e["value"].as<std::string>();
+    if (dom::text(event["type"]) == "compositionstart") {
+        composition_ = {field, text(field), e["selectionStart"].as<int>(), e["selectionEnd"].as<int>()};
         return;
     }
-    e.set("value", composing_);
-    const std::string committed = stringof(event["data"]);
-    bool taken = false;
-    runguarded([&] { taken = actions_->takescommit(committed); });
-    if (taken && activecontrol() == field)
-        insert(field, committed);
-    else
-        input(event);
+    const Tcomposition began = std::exchange(composition_, {});
+    if (began.field != field)
+        return;
+    e.set("value", began.text);
+    e.call<void>("setSelectionRange", began.start, began.end);
+    const val value = e["value"];
+    const std::string before = dom::text(value.call<val>("slice", 0, began.start));
+    const std::string after = dom::text(value.call<val>("slice", began.end));
+    std::string arrived;
+    runguarded([&] { arrived = actions_->arrivingtext(field, before, after, dom::text(event["data"])); });
+    if (!arrived.empty()) {
+        insert(field, arrived);
+        return;
+    }
+    runguarded([&] { runevent(*actions_, Tevent::change, field); });
+    announcestatus();
 }
 
 void TForm1::click(const val &event)

@@ -5,6 +5,7 @@
 #include "webui/dom.h"
 #include "webui/msgbox.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,8 +64,18 @@ private:
 
     Tmsgbox msgbox_;
     std::unique_ptr<Tmainactions> actions_;
-    std::string spoken_;      // what the status region last said
-    std::string composing_;   // a field's text as an input method's composition began
+    std::string spoken_; // what the status region last said
+    // An input method's composition, from its start: the field it began in,
+    // that field's text and selection then (in the page's string units).
+    struct Tcomposition {
+        Tcontrol field = Tcontrol::none;
+        std::string text;
+        int start = 0;
+        int end = 0;
+    };
+    Tcomposition composition_;
+    // Each input field's text before the edit under way (beforeinput).
+    std::array<std::string, inputfieldcount> textbefore_;
 };
 
 } // namespace quotra

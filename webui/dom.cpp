@@ -1,5 +1,7 @@
 #include "webui/dom.h"
 
+#include "interaction/utf8.h"
+
 namespace quotra::dom {
 
 val document()
@@ -23,6 +25,25 @@ std::string id(const val &element)
         return {};
     val name = element["id"];
     return name.isString() ? name.as<std::string>() : std::string();
+}
+
+std::string text(const val &string)
+{
+    if (!string.isString())
+        return {};
+    // In a Unicode expression a surrogate pair is one character, so only a
+    // lone half is of the surrogates' category. (The runtime's own encoder
+    // would pair a lone half with whatever follows.)
+    static const val lone = val::global("RegExp").new_(std::string("\\p{Cs}"), std::string("gu"));
+    return string.call<val>("replace", lone, std::string("?")).as<std::string>();
+}
+
+int unitcount(std::string_view text)
+{
+    int units = 0;
+    for (std::size_t at = 0; at < text.size();)
+        units += nextcharacter(text, at) > 0xffff ? 2 : 1;
+    return units;
 }
 
 void listen(const val &target, const char *type, bool capture)

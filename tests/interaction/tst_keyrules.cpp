@@ -1,5 +1,5 @@
 // The rules at the views' edges, which both views follow: what a key press
-// types, Alt with a letter, an input method's commit, the length limit in
+// types, Alt with a letter, text that arrives all at once, the length limit in
 // characters, and which change events count.
 
 #include "fakeview.h"
@@ -22,8 +22,8 @@ private slots:
     void typed();
     void altletters_data();
     void altletters();
-    void commit_data();
-    void commit();
+    void arriving_data();
+    void arriving();
     void limit_data();
     void limit();
     void changeevents_data();
@@ -130,32 +130,54 @@ void tst_keyrules::altletters()
     QCOMPARE(step.swallowed, swallowed);
 }
 
-void tst_keyrules::commit_data()
+void tst_keyrules::arriving_data()
 {
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("commit");
-    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("before"); // the field's text before the selection
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("text");  // what arrives at once
+    QTest::addColumn<bool>("focused");  // whether the field still has the focus
+    QTest::addColumn<QString>("in");    // what gets in at the selection
 
-    QTest::newRow("one digit") << "" << "4" << true;
-    QTest::newRow("a minus into an empty field") << "" << "-" << true;
-    QTest::newRow("a minus after a digit") << "4" << "-" << false;
-    QTest::newRow("a letter") << "" << "x" << false;
-    QTest::newRow("two digits at once") << "" << "12" << false;
-    QTest::newRow("a full-width digit") << "" << "\uff11" << false;
-    QTest::newRow("an emoji, one character") << "" << QString::fromUcs4(U"\U0001F600") << false;
-    QTest::newRow("nothing") << "" << "" << false;
+    QTest::newRow("one digit") << "" << "" << "" << "4" << true << "4";
+    QTest::newRow("two digits at once") << "" << "" << "" << "12" << true << "12";
+    QTest::newRow("a minus, then digits") << "" << "" << "" << "-12" << true << "-12";
+    QTest::newRow("a minus after a digit stays out") << "" << "" << "" << "1-2" << true << "12";
+    QTest::newRow("a second minus stays out") << "" << "" << "" << "--3" << true << "-3";
+    QTest::newRow("a minus into a field with text") << "" << "" << "7" << "-1" << true << "1";
+    // The filter reads the field's text, selection and all, as for a typed
+    // minus; once a digit has replaced the selection, the text has grown.
+    QTest::newRow("a minus over a selected number stays out") << "" << "5" << "" << "-" << true << "";
+    QTest::newRow("a digit over the selection, then a minus") << "" << "5" << "" << "1-" << true << "1";
+    QTest::newRow("letters, a full-width digit, an emoji") << "" << "" << ""
+                                                          << QString::fromUcs4(U"a\uff11\U0001F6002") << true << "2";
+    QTest::newRow("a control character") << "" << "" << "" << "1\r2\t3" << true << "123";
+    // A holds nine characters.
+    QTest::newRow("no more than the field holds") << "1234567" << "" << "" << "5678" << true << "56";
+    QTest::newRow("the room counts characters") << QString::fromUcs4(U"\U0001F600\U0001F600\U0001F600") << "" << ""
+                                                << "1234567" << true << "123456";
+    QTest::newRow("a selection makes room") << "12" << "3456789" << "" << "78901234" << true << "7890123";
+    QTest::newRow("a full field takes nothing") << "123456789" << "" << "" << "7" << true << "";
+    QTest::newRow("a field that lost the focus takes nothing") << "" << "" << "" << "12" << false << "";
+    QTest::newRow("nothing") << "" << "" << "" << "" << true << "";
 }
 
-void tst_keyrules::commit()
+void tst_keyrules::arriving()
 {
     QFETCH(QString, before);
-    QFETCH(QString, commit);
-    QFETCH(bool, taken);
+    QFETCH(QString, selected);
+    QFETCH(QString, after);
+    QFETCH(QString, text);
+    QFETCH(bool, focused);
+    QFETCH(QString, in);
 
     Tfakeview v;
     v.actions.resetbtnClick();
-    v.settext(Tcontrol::aedit, before.toStdString());
-    QCOMPARE(v.actions.takescommit(commit.toStdString()), taken);
+    v.settext(Tcontrol::aedit, (before + selected + after).toStdString());
+    v.setactivecontrol(focused ? Tcontrol::aedit : Tcontrol::Bedit);
+    const std::string got =
+        v.actions.arrivingtext(Tcontrol::aedit, before.toStdString(), after.toStdString(), text.toStdString());
+    QCOMPARE(QString::fromStdString(got), in);
 }
 
 void tst_keyrules::limit_data()

@@ -484,8 +484,8 @@ void tst_keyboard::stepbuttonsneverfocus()
 
 // The input fields take no input method, so composed text comes from the
 // window system as plain keys. Should an input method's text reach a field
-// all the same, only a single character the key filter takes gets in, and no
-// half-composed text stays on display.
+// all the same, it gets in as the same characters typed one by one would, and
+// no half-composed text stays on display.
 void tst_keyboard::inputmethodtext_data()
 {
     QTest::addColumn<QString>("before");
@@ -495,7 +495,10 @@ void tst_keyboard::inputmethodtext_data()
 
     QTest::newRow("a composed letter") << "" << "" << "\u00e9" << "";
     QTest::newRow("a tilde from a dead key and space") << "" << "" << "~" << "";
-    QTest::newRow("a composed letter and a digit at once") << "" << "" << "\u00fc7" << "";
+    QTest::newRow("a composed letter and a digit at once") << "" << "" << "\u00fc7" << "7";
+    QTest::newRow("two digits at once") << "" << "" << "12" << "12";
+    QTest::newRow("a minus between digits") << "" << "" << "1-2" << "12";
+    QTest::newRow("more than the field holds") << "1234567" << "" << "5678" << "123456756";
     QTest::newRow("a full-width digit") << "" << "" << "\uff15" << "";
     QTest::newRow("a digit") << "1" << "" << "7" << "17";
     QTest::newRow("the leading minus") << "" << "" << "-" << "-";
