@@ -5,7 +5,9 @@
 #include "interaction/keys.h"
 #include "interaction/utf8.h"
 #include "webui/errorreport.h"
+#include "webui/keypress.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -36,38 +38,6 @@ bool has(const val &event, const char *flag)
     return event[flag].as<bool>();
 }
 
-// The key press as the key rules read it (interaction/keys.h). Ctrl and Alt
-// go by the key's place on the keyboard (its code), since Alt (Option on a
-// Mac) may change the character. A character's key is the character (one
-// code unit, or two for one beyond the first plane); every other key has a
-// name ("Tab", "End").
-Tkeypress keypressof(const val &event)
-{
-    Tkeypress press;
-    const std::string key = dom::text(event["key"]);
-    const std::string code = dom::text(event["code"]);
-    if (key == "Enter")
-        press.named = Tnamedkey::enter;
-    else if (key == "Backspace")
-        press.named = Tnamedkey::backspace;
-    else if (key == "Escape")
-        press.named = Tnamedkey::escape;
-    else if (key == "Tab")
-        press.named = Tnamedkey::tab;
-    else if (key == "Delete")
-        press.named = Tnamedkey::del;
-    const val name(key);
-    const int units = name["length"].as<int>();
-    const int unicode = units > 0 ? name.call<int>("codePointAt", 0) : 0;
-    if (units == 1 || (units == 2 && unicode > 0xffff))
-        press.character = static_cast<char32_t>(unicode);
-    if (code.size() == 4 && code.starts_with("Key"))
-        press.letter = static_cast<char>(code[3] - 'A' + 'a');
-    press.ctrl = has(event, "ctrlKey");
-    press.alt = has(event, "altKey");
-    return press;
-}
-
 } // namespace
 
 TForm1::TForm1() : actions_(std::make_unique<Tmainactions>(*this)) {}
@@ -93,6 +63,8 @@ void TForm1::settext(Tcontrol field, std::string_view text)
 {
     val e = elementof(field);
     const std::string t(text);
+    if (isinputfield(field))
+        settled_[inputfieldindex(field)] = t;
     if (dom::text(e["value"]) == t)
         return;
     e.set("value", t);
@@ -188,7 +160,6 @@ void TForm1::beforeinput(const val &event)
     const Tcontrol field = controlof(event["target"]);
     if (!isinputfield(field))
         return;
-    textbefore_[inputfieldindex(field)] = text(field);
     const std::string type = dom::text(event["inputType"]);
     if (type == "insertLineBreak" || type == "insertParagraph") {
         event.call<void>("preventDefault");
@@ -231,6 +202,7 @@ void TForm1::insert(Tcontrol field, const std::string &text)
         return;
     val e = elementof(field);
     e.call<void>("setRangeText", text, e["selectionStart"], e["selectionEnd"], std::string("end"));
+    settled_[inputfieldindex(field)] = this->text(field);
     runguarded([&] { runevent(*actions_, Tevent::change, field); });
     announcestatus();
 }
@@ -246,21 +218,25 @@ void TForm1::input(const val &event)
     val e = elementof(field);
     const std::string now = text(field);
     std::size_t kept = 0;
-    const std::string limited = limitededit(textbefore_[inputfieldindex(field)], now,
-                                            static_cast<std::size_t>(controlinfo(field)->maxlength), kept);
+    std::string &settled = settled_[inputfieldindex(field)];
+    const std::string limited =
+        limitededit(settled, now, static_cast<std::size_t>(controlinfo(field)->maxlength), kept);
     if (limited != now) {
         e.set("value", limited);
         const int caret = dom::unitcount(std::string_view(limited).substr(0, kept));
         e.call<void>("setSelectionRange", caret, caret);
     }
+    settled = limited;
     runguarded([&] { runevent(*actions_, Tevent::change, field); });
     announcestatus();
 }
 
 // An input method's composition belongs to the field it began in: while it
-// lasts the field shows it, and at its end the field is as it was before it,
-// with the commit let in as the same characters typed one by one would be
-// (nothing, where the field has lost the focus meanwhile).
+// lasts the field shows it, and at its end the field holds what it held
+// before, with the commit let in as the same characters typed one by one
+// would be (nothing, where the field has lost the focus meanwhile). A
+// composition a field gets without its start (begun elsewhere) ends so too,
+// at the end of the field's text.
 void TForm1::composition(const val &event)
 {
     const Tcontrol field = controlof(event["target"]);
@@ -268,17 +244,18 @@ void TForm1::composition(const val &event)
         return;
     val e = elementof(field);
     if (dom::text(event["type"]) == "compositionstart") {
-        composition_ = {field, text(field), e["selectionStart"].as<int>(), e["selectionEnd"].as<int>()};
+        composition_ = {field, e["selectionStart"].as<int>(), e["selectionEnd"].as<int>()};
         return;
     }
     const Tcomposition began = std::exchange(composition_, {});
-    if (began.field != field)
-        return;
-    e.set("value", began.text);
-    e.call<void>("setSelectionRange", began.start, began.end);
+    const std::string &settled = settled_[inputfieldindex(field)];
+    e.set("value", settled);
+    const int end = dom::unitcount(settled);
+    const int start = began.field == field ? std::min(began.start, end) : end;
+    e.call<void>("setSelectionRange", start, began.field == field ? std::min(began.end, end) : end);
     const val value = e["value"];
-    const std::string before = dom::text(value.call<val>("slice", 0, began.start));
-    const std::string after = dom::text(value.call<val>("slice", began.end));
+    const std::string before = dom::text(value.call<val>("slice", 0, e["selectionStart"]));
+    const std::string after = dom::text(value.call<val>("slice", e["selectionEnd"]));
     std::string arrived;
     runguarded([&] { arrived = actions_->arrivingtext(field, before, after, dom::text(event["data"])); });
     if (!arrived.empty()) {

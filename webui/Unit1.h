@@ -66,16 +66,16 @@ private:
     std::unique_ptr<Tmainactions> actions_;
     std::string spoken_; // what the status region last said
     // An input method's composition, from its start: the field it began in,
-    // that field's text and selection then (in the page's string units).
+    // and that field's selection then (in the page's string units).
     struct Tcomposition {
         Tcontrol field = Tcontrol::none;
-        std::string text;
         int start = 0;
         int end = 0;
     };
     Tcomposition composition_;
-    // Each input field's text before the edit under way (beforeinput).
-    std::array<std::string, inputfieldcount> textbefore_;
+    // Each input field's text as the program last let it be: what an edit
+    // under way or a composition started from.
+    std::array<std::string, inputfieldcount> settled_;
 };
 
 } // namespace quotra

@@ -9,6 +9,7 @@
 #include "webui/Unit2.h"
 #include "webui/dom.h"
 #include "webui/errorreport.h"
+#include "webui/keypress.h"
 
 #include <emscripten/bind.h>
 
@@ -77,8 +78,10 @@ void end()
 void keydown(const val &event)
 {
     const std::string key = event["key"].as<std::string>();
-    // Tab stays in the window that is up: its one control.
-    if (key == "Tab" && !modalcontrol().isNull()) {
+    // Tab stays in the window that is up: its one control. The main window
+    // is disabled beneath it, its mnemonics with it, and the browser gets no
+    // Alt+letter either (Firefox's Alt+S would open its History menu over it).
+    if (!modalcontrol().isNull() && (key == "Tab" || ismnemonickey(keypressof(event)))) {
         event.call<void>("preventDefault");
         return;
     }
@@ -94,6 +97,19 @@ void keydown(const val &event)
         program->infoform.keydown(event);
     else
         program->Form1.keydown(event);
+}
+
+// A press on a window's background, a caption, the banner or the status
+// area keeps the focus where it is, as on the desktop, where only controls
+// take it; so does a click on a field's label, which a browser would pass on
+// to the field.
+void keepfocus(const val &event)
+{
+    const val target = event["target"];
+    const std::string type = dom::text(event["type"]);
+    if (type == "mousedown" ? target.call<val>("closest", std::string("input, button, textarea")).isNull()
+                            : !target.call<val>("closest", std::string("label")).isNull())
+        event.call<void>("preventDefault");
 }
 
 void quotraevent(val event)
@@ -112,7 +128,9 @@ void quotraevent(val event)
             event.call<void>("preventDefault");
         return;
     }
-    if (type == "keydown")
+    if ((type == "mousedown" || type == "click") && (target == "Form1" || target == "infoform"))
+        keepfocus(event);
+    else if (type == "keydown")
         keydown(event);
     else if (type == "focusin")
         focusin(event);
@@ -182,6 +200,10 @@ void listentopage()
         default:
             break;
         }
+    }
+    for (const char *window : {"Form1", "infoform"}) {
+        dom::listen(dom::byid(window), "mousedown");
+        dom::listen(dom::byid(window), "click");
     }
     dom::listen(dom::byid("Form1close"), "click");
     dom::listen(dom::byid("infoformclose"), "click");

@@ -356,9 +356,12 @@ def helpwindow(s):
     check('Tab and Shift+Tab keep the keyboard in it', s.focused() == 'Memo1', s.focused())
     s.picture('info', 'infoform')
     s.click('gobtn')
+    s.js(ALTSEEN)
     b.key('s', ALT)
     b.pause(0.3)  # proves that nothing happens
     check('the main window takes no click and no mnemonic meanwhile', s.status() == before, repr(s.status()))
+    check('nor does the browser: Alt+S opens no menu of its own', s.js('window.quotraaltkept') is True,
+          repr(s.js('window.quotraaltkept')))
     b.key('Escape')
     check('Esc closes the help window and the main window is reset', s.waitstatus(SUPPLY) and
           s.waituntil(lambda: s.js("document.getElementById('infoform').hidden")), repr(s.status()))
@@ -368,6 +371,42 @@ def helpwindow(s):
     check('a click on info opens it too', s.waituntil(lambda: s.js("!document.getElementById('infoform').hidden")))
     s.click('infoformclose')
     check('its close box closes it', s.waituntil(lambda: s.js("document.getElementById('infoform').hidden")))
+
+
+# Where a press finds no control: (what, element, where in it: a fraction of
+# its width and height).
+NOCONTROL = (
+    ('the window\'s background', 'Form1client', (0.02, 0.97)),
+    ('a group box', 'GroupBox2', (0.5, 0.9)),
+    ('a group box\'s caption', 'GroupBox1caption', (0.5, 0.5)),
+    ('the label B', 'StaticText2', (0.5, 0.5)),
+    ('the caption "next"', 'StaticText6', (0.5, 0.5)),
+    ('the banner', 'bannerplus', (0.5, 0.5)),
+    ('the status area', 'msgbox', (0.5, 0.5)),
+    ('the window\'s title', 'Form1title', (0.5, 0.5)),
+)
+
+
+def pressing(s):
+    """A press where there is no control keeps the focus where it was, as on
+    the desktop (a label gives it to no field), and the keys go on working."""
+    b = s.b
+    for what, element, (fx, fy) in NOCONTROL:
+        s.click('Cedit')
+        s.waituntil(lambda: s.focused() == 'Cedit')
+        x, y, w, h = s.rect(element)
+        b.click(x + fx * w, y + fy * h)
+        b.pause(0.1)
+        check(f'a press on {what} keeps the focus in C', s.focused() == 'Cedit', s.focused())
+    b.key('Enter')
+    check('and Enter still walks on from C', s.waituntil(lambda: s.focused() == 'gobtn'), s.focused())
+
+
+# Whether the last Alt+letter the page got was kept from the browser (its
+# menus, its own access keys): recorded where the browser would act on it.
+ALTSEEN = ("(window.quotraaltkept === undefined && window.addEventListener('keydown', "
+           "e => { if (e.altKey && e.key.length == 1) window.quotraaltkept = e.defaultPrevented; }), "
+           "window.quotraaltkept = null)")
 
 
 def errorbox(s):
@@ -391,8 +430,12 @@ def errorbox(s):
                   "is not a valid integer value" in n.get('description', {}).get('value', '') for n in nodes))
     s.picture('errorbox', 'errorbox')
     s.click('resetbtn')
+    s.js(ALTSEEN)
+    b.key('r', ALT)
     b.pause(0.3)  # proves that nothing happens
-    check('the windows take no click while the box shows', s.value('aedit') == '-', repr(s.value('aedit')))
+    check('the windows take no click and no mnemonic while the box shows', s.value('aedit') == '-',
+          repr(s.value('aedit')))
+    check('nor does the browser take Alt+R', s.js('window.quotraaltkept') is True, repr(s.js('window.quotraaltkept')))
     b.key('Enter')
     check('Enter closes the box',
           s.waituntil(lambda: not s.js("document.getElementById('errorbox').open") and s.alert() == ''))
@@ -871,6 +914,79 @@ def progress(url, driver):
 
 
 
+# Text that arrives at once, into A: (what arrives, how, A's text after it).
+# "insert" is an on-screen keyboard's committed text, "commit" an input
+# method's composition and its commit, "paste" the clipboard pasted. A holds
+# nine characters.
+ARRIVING = (
+    ('1-2', 'insert', '12'),
+    ('--3', 'insert', '-3'),
+    ('-12', 'insert', '-12'),
+    ('a\uff112', 'insert', '2'),
+    ('12', 'commit', '12'),
+    ('-42', 'commit', '-42'),
+    ('4-2', 'commit', '42'),
+    ('\U0001F600' * 12, 'paste', '\U0001F600' * 9),
+    ('12345678901', 'paste', '123456789'),
+)
+
+
+def arriving(url, driver):
+    """What on-screen keyboards, input methods and pastes deliver gets in as
+    the same characters typed one by one would: through the key filter
+    against the field's text as it grows, and no more characters than the
+    field holds (an emoji is one). A composition belongs to its field."""
+    with driver() as b:
+        b.call('Browser.grantPermissions', permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
+        s = Tsession(b, url, None, False)
+        s.start()
+
+        def intoA(text, how):
+            s.click('resetbtn')
+            s.waitstatus(SUPPLY)
+            s.click('aedit')
+            if how == 'insert':
+                b.call('Input.insertText', text=text)
+            elif how == 'commit':
+                b.call('Input.imeSetComposition', text=text, selectionStart=len(text), selectionEnd=len(text))
+                b.call('Input.insertText', text=text)
+            else:
+                b.call('Runtime.evaluate', expression=f'navigator.clipboard.writeText({json.dumps(text)})',
+                       awaitPromise=True, userGesture=True)
+                # The editing command alone: Ctrl+V is a control key the window swallows.
+                b.call('Input.dispatchKeyEvent', type='rawKeyDown', commands=['paste'])
+                b.call('Input.dispatchKeyEvent', type='keyUp')
+
+        for text, how, wanted in ARRIVING:
+            intoA(text, how)
+            got = s.waituntil(lambda: s.value('aedit') == wanted, 3) or s.value('aedit')
+            shown = ascii(text) if len(text) < 16 else f'{ascii(text[0])} x {len(text)}'
+            check(f'{how} {shown} into an empty A gives {ascii(wanted)}', got is True, ascii(got))
+
+        # Solve pressed while A is still composing: the composition is A's,
+        # committed as the focus leaves it.
+        s.click('resetbtn')
+        s.waitstatus(SUPPLY)
+        for field, text in (('Bedit', '5'), ('Cedit', '7')):
+            s.click(field)
+            b.call('Input.insertText', text=text)
+        s.click('aedit')
+        b.call('Input.imeSetComposition', text='42', selectionStart=2, selectionEnd=2)
+        s.click('gobtn')
+        check('solve pressed while A composes "42" solves 42 x + 5 y = 7',
+              s.waituntil(lambda: s.status().startswith('solution found'), 5),
+              f'A {s.value("aedit")!r}, status {s.status()!r}')
+        # A lone surrogate in a field is quoted as the desktop quotes it.
+        s.click('resetbtn')
+        s.waitstatus(SUPPLY)
+        s.js("document.getElementById('aedit').value = '\\ud8001'; document.getElementById('Bedit').value = '1'; "
+             "document.getElementById('Cedit').value = '1'")
+        s.click('gobtn')
+        said = s.waituntil(lambda: s.alert(), 5)
+        check('a lone surrogate is quoted as a question mark', said == "quotra: '?1' is not a valid integer value.",
+              repr(said))
+
+
 def limits(url, driver):
     """Browsers that cannot run Quotra get a message, not a blank page."""
     with Tbrowser() as b:
@@ -899,15 +1015,16 @@ DRIVERS = {'chromium': Tbrowser, 'firefox': Tfirefox, 'webkit': Twebkit}
 # The scenarios, in every engine, each on a page of its own in one browser;
 # Chromium alone shows the heap and what the page requested and stored.
 SCENARIOS = {
-    'chromium': (opening, tabwalk, solving, editing, buttons, helpwindow, errorbox, flood, browserside, closing),
-    'firefox': (opening, tabwalk, solving, editing, buttons, helpwindow, errorbox, closing),
-    'webkit': (opening, tabwalk, solving, editing, buttons, helpwindow, errorbox, closing),
+    'chromium': (opening, tabwalk, solving, editing, buttons, pressing, helpwindow, errorbox, flood, browserside,
+                 closing),
+    'firefox': (opening, tabwalk, solving, editing, buttons, pressing, helpwindow, errorbox, closing),
+    'webkit': (opening, tabwalk, solving, editing, buttons, pressing, helpwindow, errorbox, closing),
 }
 # What each engine's driver can show beyond the scenarios, each in a browser
 # of its own. WebKit's has no other pixel ratio, no phone or touch, and
 # WebKit no forced colours on Linux.
 PARTS = {
-    'chromium': (scales, zoomkeys, devices, forcedcolours, highcontrast, morecontrast, progress, limits),
+    'chromium': (scales, zoomkeys, devices, forcedcolours, highcontrast, morecontrast, arriving, progress, limits),
     'firefox': (scales, zoomkeys, devices, forcedcolours),
     'webkit': (narrowwindow, zoomkeys),
 }
