@@ -1009,6 +1009,8 @@ def limits(url, driver):
         except Tdevtoolserror as e:
             text = str(e)
         check('scripts off: the page says so', 'JavaScript' in text and 'turned off' in text, repr(text))
+        bar = b.evaluate("(r => [r.width, r.height])(document.getElementById('loading').getBoundingClientRect())")
+        check('scripts off: no loading bar is shown', bar == [0, 0], repr(bar))
 
 
 DRIVERS = {'chromium': Tbrowser, 'firefox': Tfirefox, 'webkit': Twebkit}
