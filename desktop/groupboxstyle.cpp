@@ -103,11 +103,11 @@ void Tcontraststyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         painter->drawRoundedRect(r, radius, radius);
         painter->restore();
     };
-    const QRectF r = QRectF(option->rect);
+    const QRectF r = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
     switch (element) {
     case PE_FrameLineEdit:
         if (!(option->state & State_HasFocus))
-            outline(r.adjusted(0.5, 0.5, -0.5, -0.5), 2);
+            outline(r, 2);
         break;
     case PE_PanelButtonCommand: {
         const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
@@ -115,11 +115,11 @@ void Tcontraststyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         const bool flat = button && (button->features & QStyleOptionButton::Flat);
         const bool focused = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
         if (!isdefault && !flat && !focused)
-            outline(r.adjusted(0.5, 0.5, -0.5, -0.5), 2);
+            outline(r, 2);
         break;
     }
     case PE_Frame:
-        outline(r.adjusted(0.5, 0.5, -0.5, -0.5), 0);
+        outline(r, 0);
         break;
     default:
         break;

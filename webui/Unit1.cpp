@@ -253,15 +253,9 @@ void TForm1::composition(const val &event)
     const int end = dom::unitcount(settled);
     const int start = began.field == field ? std::min(began.start, end) : end;
     e.call<void>("setSelectionRange", start, began.field == field ? std::min(began.end, end) : end);
-    const val value = e["value"];
-    const std::string before = dom::text(value.call<val>("slice", 0, e["selectionStart"]));
-    const std::string after = dom::text(value.call<val>("slice", e["selectionEnd"]));
-    std::string arrived;
-    runguarded([&] { arrived = actions_->arrivingtext(field, before, after, dom::text(event["data"])); });
-    if (!arrived.empty()) {
-        insert(field, arrived);
-        return;
-    }
+    typeinto(field, dom::text(event["data"]));
+    // Where nothing got in, the field is as it was before the composition; a
+    // change event counts only where its text differs from the one last seen.
     runguarded([&] { runevent(*actions_, Tevent::change, field); });
     announcestatus();
 }
