@@ -33,6 +33,13 @@
   let settle = null;   // the program's settling of its windows (settlelater)
   let settling = false;
 
+  // Whether the page's style sheet has come whole and applies (its last
+  // rule sets this): a window without it would half work, unstyled. This
+  // script runs only after the browser has loaded the sheet or given up.
+  function styled() {
+    return getComputedStyle(document.documentElement).getPropertyValue('--quotrastyled').trim() === '1';
+  }
+
   function haswebassembly() {
     return typeof WebAssembly === 'object' && typeof WebAssembly.Module === 'function';
   }
@@ -143,6 +150,7 @@
     // their style and its focus find nothing left to do.
     shown() {
       loading.hidden = true;
+      room.hidden = false;
       desk.classList.remove('starting');
       fit();
       performance.mark('quotra-shown');
@@ -177,7 +185,10 @@
     },
   };
 
-  if (!haswebassembly()) {
+  if (!styled()) {
+    showproblem('Quotra could not start: its style sheet (quotra-page.css) did not arrive whole. ' +
+                'Reload the page to try again.');
+  } else if (!haswebassembly()) {
     showproblem('This browser cannot run WebAssembly, which Quotra needs. Open the page in a current ' +
                 'Firefox, Chrome, Edge or Safari, or install Quotra on your computer.');
   } else {

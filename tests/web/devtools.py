@@ -172,6 +172,13 @@ class Tbrowser:
             self.call(f'{domain}.enable')
         self.call('Page.navigate', url=url)
 
+    go = open  # the browser's navigation does not wait for the page
+
+    def preload(self, source):
+        """Runs the script in each page that opens from now on, before the
+        page's own."""
+        self.call('Page.addScriptToEvaluateOnNewDocument', source=source)
+
     # Input as a user gives it.
     def key(self, name, modifiers=0):
         key, code, vk, text = KEYS[name]

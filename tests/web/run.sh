@@ -6,11 +6,15 @@
 #   bash tests/web/run.sh [SITE-FOLDER] [CHECK-BROWSER-ARGUMENTS...]
 #   bash tests/web/run.sh --engines firefox --parts errorbox   one part alone
 #   bash tests/web/run.sh --setup-only    installs what the pass needs
+#   bash tests/web/run.sh --start [--engines E] [--cases C]
+#                                 the start from a host that fails (check-start.py)
 # CTest runs each engine's parts one by one (ctest -L web, tests/web/CMakeLists.txt).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
 site=$root/build-web/site
+checks=check-browser.py
+if [ "${1:-}" = --start ]; then checks=check-start.py; shift; fi
 if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then site=$1; shift; fi
 # The browsers and WebKit's driver, an X server, and Debian's Python modules
 # for the protocols and the pictures (the scripts run Debian's own python3,
@@ -23,4 +27,8 @@ bash "$root/scripts/setup.sh" --build-only chromium firefox-esr webkit2gtk-drive
 keep=$root/build-web/pictures-shown
 mkdir -p "$keep"
 . "$root/tests/system/lib.sh"
-withxserver /usr/bin/python3 "$here/check-browser.py" "$site" --keep "$keep" "$@"
+if [ "$checks" = check-start.py ]; then
+  withxserver /usr/bin/python3 "$here/check-start.py" "$site" "$@"
+else
+  withxserver /usr/bin/python3 "$here/check-browser.py" "$site" --keep "$keep" "$@"
+fi

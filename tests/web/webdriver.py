@@ -96,8 +96,10 @@ class Twebkit(Tdriven):
     name = 'WebKit'
 
     # MiniBrowser is always a window on the X server (headless is for the
-    # other engines' sake).
-    def __init__(self, width=1024, height=768, headless=True):
+    # other engines' sake). With waitload false, the driver's commands do not
+    # wait for a page that is still loading (a page that never ends loading
+    # would hold each of them up).
+    def __init__(self, width=1024, height=768, headless=True, waitload=True):
         browser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
         if not shutil.which('WebKitWebDriver') or not os.path.exists(browser):
             raise Tdevtoolserror('no WebKitWebDriver and MiniBrowser (Debian packages webkit2gtk-driver, '
@@ -120,7 +122,8 @@ class Twebkit(Tdriven):
                     raise Tdevtoolserror('WebKitWebDriver did not answer in 30 s')
                 time.sleep(0.1)
         answer = self._call('POST', '/session', {'capabilities': {'alwaysMatch': {
-            'webkitgtk:browserOptions': {'binary': browser, 'args': ['--automation']}}}})
+            'webkitgtk:browserOptions': {'binary': browser, 'args': ['--automation']},
+            'pageLoadStrategy': 'normal' if waitload else 'none'}}})
         self.session = answer['sessionId']
         self._call('POST', f'/session/{self.session}/window/rect', {'width': width, 'height': height, 'x': 0, 'y': 0})
 
@@ -133,6 +136,8 @@ class Twebkit(Tdriven):
                 return json.load(answer).get('value')
         except urllib.error.HTTPError as e:
             raise Tdevtoolserror(f'{method} {path}: {e.read().decode(errors="replace")[:300]}') from e
+        except TimeoutError as e:
+            raise Tdevtoolserror(f'{method} {path}: WebKitWebDriver did not answer in 60 s') from e
 
     def close(self):
         try:
@@ -146,6 +151,12 @@ class Twebkit(Tdriven):
 
     def open(self, url):
         self._call('POST', f'/session/{self.session}/url', {'url': url})
+
+    def go(self, url):
+        """Opens the page without waiting for it to load: a script of the
+        page's last one goes there (the driver's own navigation waits)."""
+        self._call('POST', f'/session/{self.session}/execute/sync',
+                   {'script': 'setTimeout(() => location.assign(arguments[0]), 0);', 'args': [url]})
 
     def evaluate(self, expression):
         value = self._call('POST', f'/session/{self.session}/execute/async', {
@@ -250,6 +261,15 @@ class Tfirefox(Tdriven):
 
     def open(self, url):
         self._call('browsingContext.navigate', context=self.context, url=url, wait='complete')
+
+    def go(self, url):
+        """Opens the page without waiting for it to load."""
+        self._call('browsingContext.navigate', context=self.context, url=url, wait='none')
+
+    def preload(self, source):
+        """Runs the script in each page that opens from now on, before the
+        page's own."""
+        self._call('script.addPreloadScript', functionDeclaration=f'() => {{ {source} }}')
 
     def evaluate(self, expression):
         answer = self._call('script.evaluate', expression=f'(async () => ({expression}))()',
