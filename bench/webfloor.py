@@ -21,8 +21,8 @@ def main():
     page, scripts = re.subn(r'\s*<script [^>]*></script>', '', page)
     page, programs = re.subn(r'\s*<script type="application/octet-stream" id="quotraprogram">[^<]*</script>', '', page)
     page, inline = re.subn(r'\s*<script>.*?</script>', '', page, flags=re.S)
-    # Quotra's loading script asks for the fonts as the page starts; a
-    # static page asks for them in its markup.
+    # Quotra's page asks for the fonts by a script in its head (not from
+    # the disk); a static page asks for them in its markup.
     fonts = ''.join(f'\n  <link rel="preload" href="fonts/{name}.woff2" as="font" type="font/woff2" crossorigin>'
                     for name in ('LiberationSans-Regular', 'LiberationSans-Bold', 'LiberationSans-BoldItalic'))
     page = page.replace('<link rel="stylesheet" href="quotra-page.css">',
@@ -30,7 +30,7 @@ def main():
     page = page.replace('<div id="deskroom" hidden>', '<div id="deskroom">')
     page = page.replace('<div id="desk" class="starting">', '<div id="desk">')
     page = page.replace('<div id="loading" class="panel">', '<div id="loading" class="panel" hidden>')
-    if scripts != 1 or programs != 1 or inline != 2 or 'class="starting"' in page or 'id="deskroom" hidden' in page or \
+    if scripts != 1 or programs != 1 or inline != 3 or 'class="starting"' in page or 'id="deskroom" hidden' in page or \
        'rel="preload"' not in page or '<div id="loading" class="panel" hidden>' not in page:
         sys.exit('webfloor: the page is not as this script expects')
     with open(path, 'w') as f:

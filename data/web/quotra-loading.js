@@ -11,31 +11,12 @@
 'use strict';
 
 (function () {
-  // The fonts of the windows' first frame, asked for while the page is
-  // still coming, not only once the style sheet has come and the windows
-  // are laid out. A font is asked for as from another site, which a page
-  // opened from the disk cannot do (the browser logs an error for each): it
-  // has them from the style sheet alone.
-  if (location.protocol !== 'file:') {
-    for (const font of ['LiberationSans-Regular', 'LiberationSans-Bold', 'LiberationSans-BoldItalic']) {
-      const link = document.createElement('link');
-      link.rel = 'preload';
-      link.as = 'font';
-      link.type = 'font/woff2';
-      link.crossOrigin = 'anonymous';
-      link.href = `fonts/${font}.woff2`;
-      document.head.append(link);
-    }
-  }
-
   const sizes = document.currentScript.dataset;
   const head = Number(sizes.head) || 0;
   const parts = [Number(sizes.program) || 0, Number(sizes.runtime) || 0, Number(sizes.page) || 0];
   const whole = head + parts.reduce((sum, size) => sum + size, 0);
   const STALLED = 10000; // ms with nothing more come
 
-  // The script runs in the page's head, before the body is there: each
-  // element is looked up as it is needed.
   const element = (id) => document.getElementById(id);
   let refused = false;
   document.addEventListener('securitypolicyviolation', (event) => {
@@ -144,15 +125,12 @@
     return true;
   }
 
-  // Each frame for the bar; each second besides, for a page out of sight.
-  function frame() {
-    if (check())
-      requestAnimationFrame(frame);
-  }
+  // Five times a second, from a moment on: a page that comes at once has
+  // started before the first look, and nothing here has drawn a frame or
+  // held its parsing up.
   const timer = setInterval(() => {
     if (!check())
       clearInterval(timer);
-  }, 1000);
+  }, 200);
   document.addEventListener('DOMContentLoaded', () => setTimeout(check));
-  frame();
 })();
