@@ -209,8 +209,12 @@ void listentopage()
     dom::listen(dom::byid("infoformclose"), "click");
     dom::listen(dom::byid("errorok"), "click");
     // Zoom changes the device pixel ratio with a resize (the status area
-    // listens for a change of the ratio itself too).
+    // listens for a change of the ratio itself too); a phone's keyboard that
+    // lies over the page resizes only the part of it seen, and the page may
+    // scale the windows down for it.
     dom::listen(dom::window(), "resize");
+    if (const val seen = dom::window()["visualViewport"]; !seen.isUndefined() && !seen.isNull())
+        dom::listen(seen, "resize");
 }
 
 } // namespace

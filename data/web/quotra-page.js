@@ -111,21 +111,76 @@
   }
   const zoomcounted = typeof ResizeObserverEntry === 'function' &&
     'devicePixelContentBoxSize' in ResizeObserverEntry.prototype;
+  // While a phone's keyboard is up, the part of the main window that typing
+  // needs (from the first input field down to the status line and "solve")
+  // stays in the part of the page the keyboard leaves seen: the keyboard
+  // either makes the page shorter (as the page asks, interactive-widget) or
+  // lies over it, and then only the visual viewport is shorter. Up is when
+  // the page seen is much shorter than it has been at this width; the top
+  // and bottom of that part, in the desk's own pixels, are measured once.
+  const view = window.visualViewport;
+  let tallest = 0, tallestwidth = 0, needtop = 0, needbottom = 0;
+  function seen() {
+    const height = view ? Math.min(window.innerHeight, view.height) : window.innerHeight;
+    const top = view ? view.pageTop : window.scrollY;
+    if (window.innerWidth !== tallestwidth) {
+      tallestwidth = window.innerWidth;
+      tallest = 0;
+    }
+    tallest = Math.max(tallest, height);
+    return {height, top, keyboard: phone() && height < tallest - 120};
+  }
+  function measureneed() {
+    const top = desk.getBoundingClientRect().top;
+    const parts = ['aedit', 'msgbox', 'gobtn'].map((id) => document.getElementById(id).getBoundingClientRect());
+    needtop = (Math.min(...parts.map((r) => r.top)) - top) / scale;
+    needbottom = (Math.max(...parts.map((r) => r.bottom)) - top) / scale;
+  }
   function fit() {
     if (!deskwidth) {
       deskwidth = desk.offsetWidth;
       deskheight = desk.offsetHeight;
+      measureneed();
     }
     const page = document.documentElement;
     scale = phone() ? Math.min(1, (page.clientWidth - 8) / deskwidth) : 1;
+    place(scale);
+    // Read only once the windows are as wide as the page: wider, they make
+    // a phone's browser zoom the page out, and its height taller.
+    const view = seen();
+    let top = Math.max(8, Math.floor((window.innerHeight - deskheight * scale - 40) / 2));
+    if (view.keyboard) {
+      if (deskheight * scale + 8 <= view.height) {
+        top = Math.floor(view.top + (view.height - deskheight * scale) / 2);
+      } else {
+        scale = Math.min(scale, (view.height - 8) / (needbottom - needtop));
+        place(scale);
+        top = Math.floor(view.top + 4 - needtop * scale);
+      }
+    }
+    room.style.marginTop = `${top}px`;
+  }
+  function place(scale) {
+    const page = document.documentElement;
     const width = Math.floor(deskwidth * scale), height = Math.floor(deskheight * scale);
     desk.style.transform = scale < 1 ? `scale(${scale})` : '';
     room.style.width = `${width}px`;
     room.style.height = `${height}px`;
     room.style.marginLeft = `${Math.max(4, Math.floor((page.clientWidth - width) / 2))}px`;
-    room.style.marginTop = `${Math.max(8, Math.floor((window.innerHeight - height - 40) / 2))}px`;
   }
   window.addEventListener('resize', fit);
+  if (view) {
+    view.addEventListener('resize', fit);
+    // The browser may move the part seen itself, to show the field typed
+    // into: the windows follow only where that part of them went out of it.
+    view.addEventListener('scroll', () => {
+      if (!seen().keyboard)
+        return;
+      const top = desk.getBoundingClientRect().top;
+      if (top + needtop * scale < view.offsetTop - 1 || top + needbottom * scale > view.offsetTop + view.height + 1)
+        fit();
+    });
+  }
 
   window.quotraPage = {
     // The size of the program's heap in bytes, for the test pass's memory

@@ -735,6 +735,56 @@ def devices(url, driver):
                        ".join()") == 'text next,text next,text go')
 
 
+# Phones with their on-screen keyboard up, as the page asks for it (the
+# keyboard makes the page shorter): each phone's size in CSS pixels, its
+# pixel ratio, and the height the keyboard leaves.
+KEYBOARDS = (('phone', 390, 844, 3, 508), ('phone on its side', 844, 390, 3, 190))
+
+
+def unseen(s, ids):
+    """Those of the elements that a person does not see whole: outside the
+    part of the page on the screen (the visual viewport), or covered."""
+    return s.js("""((ids) => ids.filter((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        const v = window.visualViewport, top = v ? v.offsetTop : 0, height = v ? v.height : innerHeight;
+        if (r.top < top - 0.5 || r.bottom > top + height + 0.5 || r.left < -0.5 || r.right > innerWidth + 0.5)
+            return true;
+        const hit = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        return !(hit && hit.closest('#' + id)); }))(""" + json.dumps(list(ids)) + ")")
+
+
+def keyboard(url, driver):
+    """With a phone's keyboard up, the field typed into, the status line and
+    "solve" are in the part of the page the keyboard leaves; with it down
+    again, the windows are where they were."""
+    for name, width, height, ratio, left in KEYBOARDS:
+        touch = [('ui.primaryPointerCapabilities', '1'), ('ui.allPointerCapabilities', '1')]
+        with (driver(prefs=touch) if driver is Tfirefox else driver()) as b:
+            b.setscreen(width, height, ratio, mobile=True)
+            s = Tsession(b, url, None, False)
+            s.start()
+            roomtop = "document.getElementById('deskroom').getBoundingClientRect().top + scrollY"
+            placed = s.js(roomtop)
+            b.tap(*s.centre('aedit'))
+            s.waituntil(lambda: s.focused() == 'aedit')
+            b.setscreen(width, left, ratio, mobile=True)
+            for field in ('aedit', 'Bedit', 'Cedit'):
+                if field != 'aedit':
+                    b.tap(*s.centre(field))
+                hidden = s.waituntil(lambda: s.focused() == field and not unseen(s, (field, 'msgbox', 'gobtn')), 5)
+                check(f'{name} ({width} x {height}), the keyboard up ({left} high left): {field} focused, it, the '
+                      'status line and solve are seen', hidden, f'focus {s.focused()}, unseen: '
+                      f'{unseen(s, (field, "msgbox", "gobtn"))}')
+            b.type('7')
+            check(f'{name}: and typing goes on in C', s.waituntil(lambda: s.value('Cedit') == '7', 5),
+                  repr(s.value('Cedit')))
+            check(f'{name}: the status area is drawn at the screen\'s pixels there', crisp(s), repr(msgboxpixels(s)))
+            b.setscreen(width, height, ratio, mobile=True)
+            back = s.waituntil(lambda: abs(s.js(roomtop) - placed) < 1, 5)
+            check(f'{name}: the keyboard down, the windows are back where they were', back,
+                  f'{s.js(roomtop)} against {placed}')
+
+
 def narrowwindow(url, driver):
     """A browser window narrower than the windows on a large screen (WebKit's
     driver has no phones): they keep their size, and the page scrolls."""
@@ -1026,8 +1076,8 @@ SCENARIOS = {
 # of its own. WebKit's has no other pixel ratio, no phone or touch, and
 # WebKit no forced colours on Linux.
 PARTS = {
-    'chromium': (scales, zoomkeys, devices, forcedcolours, highcontrast, morecontrast, arriving, progress, limits),
-    'firefox': (scales, zoomkeys, devices, forcedcolours),
+    'chromium': (scales, zoomkeys, devices, keyboard, forcedcolours, highcontrast, morecontrast, arriving, progress, limits),
+    'firefox': (scales, zoomkeys, devices, keyboard, forcedcolours),
     'webkit': (narrowwindow, zoomkeys),
 }
 
