@@ -8,6 +8,8 @@
 #   bash tests/web/run.sh --setup-only    installs what the pass needs
 #   bash tests/web/run.sh --start [--engines E] [--cases C]
 #                                 the start from a host that fails (check-start.py)
+#   bash tests/web/run.sh --fuzz [--engines E] [--seconds N] [--seed N]
+#                                 the seeded fuzz against the reference model (fuzz.py)
 # CTest runs each engine's parts one by one (ctest -L web, tests/web/CMakeLists.txt).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -15,6 +17,7 @@ root=$(cd "$here/../.." && pwd)
 site=$root/build-web/site
 checks=check-browser.py
 if [ "${1:-}" = --start ]; then checks=check-start.py; shift; fi
+if [ "${1:-}" = --fuzz ]; then checks=fuzz.py; shift; fi
 if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then site=$1; shift; fi
 # The browsers and WebKit's driver, an X server, and Debian's Python modules
 # for the protocols and the pictures (the scripts run Debian's own python3,
@@ -27,8 +30,8 @@ bash "$root/scripts/setup.sh" --build-only chromium firefox-esr webkit2gtk-drive
 keep=$root/build-web/pictures-shown
 mkdir -p "$keep"
 . "$root/tests/system/lib.sh"
-if [ "$checks" = check-start.py ]; then
-  withxserver /usr/bin/python3 "$here/check-start.py" "$site" "$@"
+if [ "$checks" != check-browser.py ]; then
+  withxserver /usr/bin/python3 "$here/$checks" "$site" "$@"
 else
   withxserver /usr/bin/python3 "$here/check-browser.py" "$site" --keep "$keep" "$@"
 fi

@@ -221,6 +221,7 @@ class Tfirefox(Tdriven):
                                         stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log, env=env)
         self.next_id = 0
         self.socket = None
+        self.logs = []  # the console's entries, once watchlog() has asked for them
         deadline = time.monotonic() + 60
         while self.socket is None:
             try:
@@ -241,6 +242,8 @@ class Tfirefox(Tdriven):
         self.socket.send(json.dumps({'id': ident, 'method': method, 'params': params}))
         while True:
             message = json.loads(self.socket.recv())
+            if message.get('method') == 'log.entryAdded':
+                self.logs.append(message['params'])
             if message.get('id') == ident:
                 if message.get('type') == 'error' or 'error' in message:
                     raise Tdevtoolserror(f'{method}: {message.get("error")}: {message.get("message", "")[:300]}')
@@ -261,6 +264,13 @@ class Tfirefox(Tdriven):
 
     def open(self, url):
         self._call('browsingContext.navigate', context=self.context, url=url, wait='complete')
+
+    def watchlog(self):
+        """Keeps what the pages write to the console from now on."""
+        self._call('session.subscribe', events=['log.entryAdded'])
+
+    def consoleproblems(self):
+        return [f'{e.get("type")}: {e.get("text")}' for e in self.logs if e.get('level') == 'error']
 
     def go(self, url):
         """Opens the page without waiting for it to load."""
