@@ -33,7 +33,6 @@ import io
 import os
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
 
@@ -41,18 +40,12 @@ from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
 from devtools import Tbrowser  # noqa: E402
+from serve import served  # noqa: E402
 
 # Quotra's page marks its first frame; the floor, static, has its first
 # contentful paint, which is its windows.
 QUOTRAMARK = "performance.getEntriesByName('quotra-first-frame')"
 FLOORMARK = "performance.getEntriesByName('first-contentful-paint')"
-
-
-def serve(site):
-    server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests',
-                                                            'web', 'serve.py'), site, '--port', '0'],
-                              stdout=subprocess.PIPE, text=True)
-    return server, server.stdout.readline().split()[-1]
 
 
 def firstframe(browser, mark):
@@ -116,27 +109,23 @@ def main():
     othermark = QUOTRAMARK if against else FLOORMARK
     quotrasite, floorsite = args[0], args[1]
     runs = int(args[2]) if len(args) > 2 else 10
-    servers = [serve(quotrasite), serve(floorsite)]
-    (_, quotraurl), (_, floorurl) = servers
-    profiles = [tempfile.mkdtemp(prefix='quotra-returning-') for _ in servers]
+    profiles = [tempfile.mkdtemp(prefix='quotra-returning-') for _ in range(2)]
     try:
-        q, f, warmquotra, warmfloor = [], [], [], []
-        for _ in range(runs):
-            f.append(visit(floorurl, othermark))
-            q.append(visit(quotraurl, QUOTRAMARK))
-        # A returning visitor: each run a new browser on the kept profile
-        # of the visits before.
-        visit(floorurl, othermark, profiles[1])
-        visit(quotraurl, QUOTRAMARK, profiles[0])
-        for _ in range(runs):
-            warmfloor.append(visit(floorurl, othermark, profiles[1]))
-            warmquotra.append(visit(quotraurl, QUOTRAMARK, profiles[0]))
+        with served(quotrasite) as quotraurl, served(floorsite) as floorurl:
+            q, f, warmquotra, warmfloor = [], [], [], []
+            for _ in range(runs):
+                f.append(visit(floorurl, othermark))
+                q.append(visit(quotraurl, QUOTRAMARK))
+            # A returning visitor: each run a new browser on the kept profile
+            # of the visits before.
+            visit(floorurl, othermark, profiles[1])
+            visit(quotraurl, QUOTRAMARK, profiles[0])
+            for _ in range(runs):
+                warmfloor.append(visit(floorurl, othermark, profiles[1]))
+                warmquotra.append(visit(quotraurl, QUOTRAMARK, profiles[0]))
     finally:
         for profile in profiles:
             shutil.rmtree(profile, ignore_errors=True)
-        for server, _ in servers:
-            server.terminate()
-            server.wait()
     print(f'web: {runs} runs each, Chromium headless, served gzip-compressed on 127.0.0.1')
     ratios = {
         'first frame, cold': line('first frame, cold', [r[0] for r in q], [r[0] for r in f], 'ms'),

@@ -144,23 +144,24 @@
     }
     const page = document.documentElement;
     scale = phone() ? Math.min(1, (page.clientWidth - 8) / deskwidth) : 1;
-    place(scale);
+    place();
     // Read only once the windows are as wide as the page: wider, they make
     // a phone's browser zoom the page out, and its height taller.
-    const view = seen();
+    const part = seen();
     let top = Math.max(8, Math.floor((window.innerHeight - deskheight * scale - 40) / 2));
-    if (view.keyboard) {
-      if (deskheight * scale + 8 <= view.height) {
-        top = Math.floor(view.top + (view.height - deskheight * scale) / 2);
+    if (part.keyboard) {
+      if (deskheight * scale + 8 <= part.height) {
+        top = Math.floor(part.top + (part.height - deskheight * scale) / 2);
       } else {
-        scale = Math.min(scale, (view.height - 8) / (needbottom - needtop));
-        place(scale);
-        top = Math.floor(view.top + 4 - needtop * scale);
+        scale = Math.min(scale, (part.height - 8) / (needbottom - needtop));
+        place();
+        top = Math.floor(part.top + 4 - needtop * scale);
       }
     }
     room.style.marginTop = `${top}px`;
   }
-  function place(scale) {
+  // The windows at the scale, across the middle of the page.
+  function place() {
     const page = document.documentElement;
     const width = Math.floor(deskwidth * scale), height = Math.floor(deskheight * scale);
     desk.style.transform = scale < 1 ? `scale(${scale})` : '';

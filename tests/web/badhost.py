@@ -31,7 +31,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from serve import load  # noqa: E402
+from serve import listen, load  # noqa: E402
 
 FAULTS = ('whole', 'cut', 'reset', 'stall', 'slow', 'csp', 'sheet404', 'sheetcut', 'sheettype', 'scripttype')
 
@@ -110,12 +110,7 @@ def main():
             if not isinstance(sys.exc_info()[1], ConnectionError):
                 super().handle_error(request, address)
 
-    server = Tserver(('127.0.0.1', args.port), Handler)
-    print(f'serving http://127.0.0.1:{server.server_port}/', flush=True)
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass
+    listen(Tserver(('127.0.0.1', args.port), Handler))
     return 0
 
 

@@ -32,6 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'system'))
 from contrast import contrast  # noqa: E402
 from devtools import ALT, SHIFT, Tbrowser, Tdevtoolserror  # noqa: E402
+from serve import served  # noqa: E402
 from webdriver import Tfirefox, Twebkit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -209,7 +210,6 @@ def accessibility(s):
 
 def opening(s):
     """The windows as the page opens: title, icon, status, focus, layout."""
-    b = s.b
     check('the page is titled "Quotra"', s.js('document.title') == 'Quotra')
     check('the program\'s icon is the favicon',
           s.js("document.querySelector('link[rel=icon]').href.endsWith('/favicon.png')"))
@@ -617,7 +617,7 @@ def scales(url, driver):
             check(f'at a scale of {ratio:g} the status area is drawn at the screen\'s pixels',
                   canvas == round(across * ratio), repr(s.js("document.getElementById('msgbox').width")))
             x, y, w, h = s.rect('Form1')
-            check(f'and the window keeps its size in CSS pixels', (w, h) == tuple(WINDOWS['Form1']['outer']),
+            check('and the window keeps its size in CSS pixels', (w, h) == tuple(WINDOWS['Form1']['outer']),
                   f'{w} x {h}')
 
 
@@ -1108,10 +1108,7 @@ def main():
             print(f'web: {name} has no part {" ".join(sorted(unknown))}; its parts: {" ".join(partnames(name))}')
             return 2
     loaddesign(args.design or os.path.join(args.site, '..', 'design.json'))
-    server = subprocess.Popen([sys.executable, os.path.join(HERE, 'serve.py'), args.site, '--port', '0'],
-                              stdout=subprocess.PIPE, text=True)
-    try:
-        url = server.stdout.readline().split()[-1]
+    with served(args.site) as url:
         for name in args.engines.split(','):
             engine = name
             started = time.monotonic()
@@ -1133,9 +1130,6 @@ def main():
                 except Tdevtoolserror as e:
                     check(f'the {part.__name__} checks ran to their end', False, str(e))
             print(f'  ({name}: {time.monotonic() - started:.0f} s)')
-    finally:
-        server.terminate()
-        server.wait()
     engine = ''
     if not checked:
         print('web: no check ran')

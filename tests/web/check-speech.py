@@ -22,6 +22,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from devtools import Tbrowser, Tdevtoolserror  # noqa: E402
+from serve import served  # noqa: E402
 from webdriver import Tfirefox  # noqa: E402
 
 failures = []
@@ -150,33 +151,28 @@ def drive(orca):
 
 def main():
     site, engine, log = sys.argv[1:4]
-    server = subprocess.Popen([sys.executable, os.path.join(HERE, 'serve.py'), site, '--port', '0'],
-                              stdout=subprocess.PIPE, text=True)
     try:
-        url = server.stdout.readline().split()[-1]
-        # A window on the X server, speaking to the accessibility bus.
-        if engine == 'chromium':
-            browser = Tbrowser(width=1100, height=800, headless=False, extra=['--force-renderer-accessibility'])
-        else:
-            browser = Tfirefox(width=1100, height=800, headless=False)
-        with browser as b:
-            found = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--pid', str(b.process.pid),
-                                    '--name', '.'], capture_output=True, text=True, timeout=60).stdout.split()
-            if not check(f'{engine}\'s window is on the X server', bool(found)):
-                return 1
-            orca = Torca(log, found[-1])
-            # The address typed into the browser's bar, as a user opens the
-            # page: the focus then goes into the page, in A.
-            lines = orca.step('A entry', 'ctrl+l', ('type', url), 'Return', timeout=60)
-            b.waitfor("document.getElementById('desk') && !document.getElementById('desk').classList.contains('starting')",
-                      60, 'the windows')
-            if check('the page opened with the focus in A, and Orca said so', said(lines, 'A entry'), repr(lines)):
-                drive(orca)
+        with served(site) as url:
+            # A window on the X server, speaking to the accessibility bus.
+            if engine == 'chromium':
+                browser = Tbrowser(width=1100, height=800, headless=False, extra=['--force-renderer-accessibility'])
+            else:
+                browser = Tfirefox(width=1100, height=800, headless=False)
+            with browser as b:
+                found = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--pid', str(b.process.pid),
+                                        '--name', '.'], capture_output=True, text=True, timeout=60).stdout.split()
+                if not check(f'{engine}\'s window is on the X server', bool(found)):
+                    return 1
+                orca = Torca(log, found[-1])
+                # The address typed into the browser's bar, as a user opens the
+                # page: the focus then goes into the page, in A.
+                lines = orca.step('A entry', 'ctrl+l', ('type', url), 'Return', timeout=60)
+                b.waitfor("document.getElementById('desk') && !document.getElementById('desk').classList.contains('starting')",
+                          60, 'the windows')
+                if check('the page opened with the focus in A, and Orca said so', said(lines, 'A entry'), repr(lines)):
+                    drive(orca)
     except (Tdevtoolserror, subprocess.SubprocessError, OSError) as e:
         check('the screen reader\'s checks ran to their end', False, str(e))
-    finally:
-        server.terminate()
-        server.wait()
     print(f'speech: {len(failures)} check(s) failed' if failures else 'speech: every check passed')
     return 1 if failures else 0
 

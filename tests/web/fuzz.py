@@ -15,7 +15,6 @@ import argparse
 import importlib.util
 import os
 import random
-import subprocess
 import sys
 import time
 
@@ -23,11 +22,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import reference  # noqa: E402
 from devtools import Tbrowser, Tdevtoolserror  # noqa: E402
+from serve import served  # noqa: E402
 from webdriver import Tfirefox  # noqa: E402
 
-spec = importlib.util.spec_from_file_location('checkbrowser', os.path.join(HERE, 'check-browser.py'))
-checkbrowser = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(checkbrowser)
+# The web pass's session (its file's name is no module's): clicks, reads and waits.
+_found = importlib.util.spec_from_file_location('checkbrowser', os.path.join(HERE, 'check-browser.py'))
+checkbrowser = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(checkbrowser)
 
 FIELDS = ('aedit', 'Bedit', 'Cedit')
 # What the page shows, read at once.
@@ -223,20 +224,14 @@ def main():
     parser.add_argument('--seconds', type=float, default=300)
     parser.add_argument('--seed', type=int, default=1)
     args = parser.parse_args()
-    server = subprocess.Popen([sys.executable, os.path.join(HERE, 'serve.py'), args.site, '--port', '0'],
-                              stdout=subprocess.PIPE, text=True)
     bad = 0
-    try:
-        url = server.stdout.readline().split()[-1]
+    with served(args.site) as url:
         for name in args.engines.split(','):
             try:
                 bad += fuzz(name, url, args.seconds, args.seed)
             except Tdevtoolserror as e:
                 print(f'FAILED: {name}: the fuzz ran to its end: {e}', flush=True)
                 bad += 1
-    finally:
-        server.terminate()
-        server.wait()
     print('fuzz: nothing wrong seen' if not bad else f'fuzz: {bad} problem(s)')
     return 1 if bad else 0
 

@@ -7,11 +7,16 @@ WebAssembly is sent as application/wasm; every file is sent gzip-compressed
 to a browser that accepts it (unless --no-gzip); each answer must be checked
 again before a cached copy is used. Prints "serving http://127.0.0.1:PORT/"
 once it listens (port 0 picks a free one); --log writes one line per request.
+
+The checks start it (or badhost.py, which shares its start) for the time of
+a block: `with served(site) as url:`.
 """
 import argparse
+import contextlib
 import gzip
 import http.server
 import os
+import subprocess
 import sys
 import threading
 
@@ -41,6 +46,28 @@ def load(site, compress):
             files['/' + os.path.relpath(path, site).replace(os.sep, '/')] = (kind, body, packed, os.path.getmtime(path))
     files['/'] = files['/index.html']
     return files
+
+
+@contextlib.contextmanager
+def served(site, host=os.path.abspath(__file__)):
+    """The site served on a free port by a process of its own, this script
+    or another host script that takes the same arguments, for the time of
+    the block: its address."""
+    server = subprocess.Popen([sys.executable, host, site, '--port', '0'], stdout=subprocess.PIPE, text=True)
+    try:
+        yield server.stdout.readline().split()[-1]
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def listen(server):
+    """Says where the server listens, then serves until interrupted."""
+    print(f'serving http://127.0.0.1:{server.server_port}/', flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
 
 
 def main():
@@ -86,12 +113,7 @@ def main():
         def log_message(self, *args):
             pass
 
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', args.port), Handler)
-    print(f'serving http://127.0.0.1:{server.server_port}/', flush=True)
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass
+    listen(http.server.ThreadingHTTPServer(('127.0.0.1', args.port), Handler))
     return 0
 
 
