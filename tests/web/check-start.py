@@ -11,12 +11,12 @@ Prints one line per check; exit code 1 when any failed.
 """
 import argparse
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Tbrowser, Tdevtoolserror  # noqa: E402
+from serve import served  # noqa: E402
 from webdriver import Tfirefox, Twebkit  # noqa: E402
 
 # What the page shows a person: the message in its place, the windows
@@ -27,7 +27,9 @@ SHOWN = """(() => {
   const form = document.getElementById('Form1');
   const desk = document.getElementById('desk');
   const windows = seen('Form1') && !desk.classList.contains('starting');
-  return {problem: text('problem'), loading: text('loading'), windows: windows,
+  // A page the browser put in the page's place: its own error page.
+  const browser = document.getElementById('loading') || !document.body ? '' : document.body.innerText.trim();
+  return {problem: text('problem'), loading: text('loading'), windows: windows, browser: browser,
           styled: windows && getComputedStyle(form).position === 'absolute'};
 })()"""
 
@@ -35,13 +37,16 @@ WINDOWS = 'the windows'
 # Each host's fault (badhost.py), what the page ends in (the windows, or a
 # message holding these words, or any of these) and within how many seconds
 # of its opening. A reset leaves the page as a stall does in some engines
-# (Chromium tells the page nothing): it is said as one.
+# (Chromium tells the page nothing): it is said as one. WebKit may put its
+# own error page in its place ("Connection terminated unexpectedly"), which
+# says it too.
 PART = 'Only part of Quotra arrived'
 STOPPED = 'has stopped at'
+BROWSER = 'the browser\'s own error page'
 CASES = (
     ('whole', WINDOWS, 15),
     ('cut', PART, 15),
-    ('reset', (PART, STOPPED), 15),
+    ('reset', (PART, STOPPED, BROWSER), 15),
     ('csp', 'does not let the page run the scripts inside it', 15),
     ('sheet404', 'its style sheet (quotra-page.css) did not arrive', 15),
     ('sheetcut', 'its style sheet (quotra-page.css) did not arrive', 15),
@@ -68,7 +73,8 @@ def check(name, ok, detail=''):
 def ended(shown, expected):
     if expected == WINDOWS:
         return shown['windows']
-    return any(words in shown['problem'] for words in ((expected,) if isinstance(expected, str) else expected))
+    said = (expected,) if isinstance(expected, str) else expected
+    return any(words in shown['problem'] for words in said) or (BROWSER in said and bool(shown['browser']))
 
 
 def until(b, expected, bound):
@@ -91,7 +97,7 @@ def describe(shown):
         return 'no page'
     if shown.get('windows'):
         return 'the windows' + ('' if shown.get('styled') else ', unstyled')
-    return repr(shown.get('problem') or shown.get('loading'))
+    return repr(shown.get('problem') or shown.get('loading') or shown.get('browser'))
 
 
 # The bar's record, each change of it: its text, its value, and whether the
@@ -187,11 +193,7 @@ def main():
     parser.add_argument('--cases', help='only these (the faults, stall, nowasm, file)')
     args = parser.parse_args()
     wanted = set(args.cases.split(',')) if args.cases else None
-    here = os.path.dirname(os.path.abspath(__file__))
-    server = subprocess.Popen([sys.executable, os.path.join(here, 'badhost.py'), args.site, '--port', '0'],
-                              stdout=subprocess.PIPE, text=True)
-    try:
-        url = server.stdout.readline().split()[-1]
+    with served(args.site, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'badhost.py')) as url:
         for name in args.engines.split(','):
             engine = name
             started = time.monotonic()
@@ -200,9 +202,6 @@ def main():
             except Tdevtoolserror as e:
                 check('the start\'s checks ran to their end', False, str(e))
             print(f'  ({name}: {time.monotonic() - started:.0f} s)')
-    finally:
-        server.terminate()
-        server.wait()
     print(f'start: {len(failures)} check(s) failed' if failures else 'start: every check passed')
     return 1 if failures else 0
 
