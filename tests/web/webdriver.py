@@ -85,6 +85,17 @@ class Tdriven:
     def click(self, x, y, button='left', count=1):
         self.perform(clickactions(x, y, button, count))
 
+    def pagestate(self):
+        """What the page showed, for the report of a driver's error: where it
+        is, the focus, the status line and an error box's text."""
+        try:
+            return self.evaluate("JSON.stringify({address: location.href, ready: document.readyState, "
+                                 "focus: document.activeElement ? document.activeElement.id : null, "
+                                 "status: (document.getElementById('status') || {}).textContent, "
+                                 "errorbox: (document.getElementById('errortext') || {}).textContent})")
+        except (Tdevtoolserror, OSError) as e:
+            return f'(the page could not be read: {e})'
+
     def __enter__(self):
         return self
 
@@ -180,9 +191,19 @@ class Twebkit(Tdriven):
             raise Tdevtoolserror('WebKit\'s driver cannot emulate another pixel ratio or a phone')
         self._call('POST', f'/session/{self.session}/window/rect', {'width': width, 'height': height})
 
+    # A driver's error is reported with what the page showed and the driver's
+    # last words, never tried again: whether the input reached the page
+    # before the error, nothing here can tell.
     def perform(self, actions):
-        self._call('POST', f'/session/{self.session}/actions', {'actions': actions})
-        self._call('DELETE', f'/session/{self.session}/actions')
+        try:
+            self._call('POST', f'/session/{self.session}/actions', {'actions': actions})
+            self._call('DELETE', f'/session/{self.session}/actions')
+        except Tdevtoolserror as e:
+            self.log.seek(0, os.SEEK_END)
+            self.log.seek(max(0, self.log.tell() - 600))
+            said = self.log.read().decode(errors='replace').strip()
+            raise Tdevtoolserror(f'{e}; the page showed {self.pagestate()}; WebKitWebDriver said: '
+                                 f'{said or "nothing"}') from e
 
     def screenshot(self, clip=None):
         png = base64.b64decode(self._call('GET', f'/session/{self.session}/screenshot'))
@@ -312,8 +333,11 @@ class Tfirefox(Tdriven):
             {'type': 'pointerUp', 'button': 0}]}])
 
     def perform(self, actions):
-        self._call('input.performActions', context=self.context, actions=actions)
-        self._call('input.releaseActions', context=self.context)
+        try:
+            self._call('input.performActions', context=self.context, actions=actions)
+            self._call('input.releaseActions', context=self.context)
+        except Tdevtoolserror as e:
+            raise Tdevtoolserror(f'{e}; the page showed {self.pagestate()}') from e
 
     def screenshot(self, clip=None):
         png = base64.b64decode(self._call('browsingContext.captureScreenshot', context=self.context)['data'])
