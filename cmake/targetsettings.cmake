@@ -21,8 +21,10 @@ elseif(QUOTRA_PLATFORM STREQUAL "web")
   # which every browser the page is for runs: emscripten's older kind sends
   # every call that may throw out to a script and back, which made the
   # program's start several times slower.
-  target_compile_options(quotra_build INTERFACE -fwasm-exceptions)
-  target_link_options(quotra_build INTERFACE -fwasm-exceptions)
+  # Built for size, as one whole at link time: the page brings the program
+  # with it, and on a slow line its start waits for every byte.
+  target_compile_options(quotra_build INTERFACE -fwasm-exceptions -Oz -flto)
+  target_link_options(quotra_build INTERFACE -fwasm-exceptions -flto)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/hardening.cmake)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -45,9 +45,14 @@ static_assert(std::is_sorted(formatnames.begin(), formatnames.end(),
     if (found != formatnames.end() && found->character == character) {
         name = found->name;
     } else {
-        char codepoint[16];
-        std::snprintf(codepoint, sizeof codepoint, "U+%04X", static_cast<unsigned>(character));
-        name = codepoint;
+        // In capitals, at least four digits: by hand, as the C library's
+        // formatted printing would bring its floating point along into the
+        // page's program.
+        char digits[8];
+        const char *end = std::to_chars(std::begin(digits), std::end(digits), static_cast<unsigned>(character), 16).ptr;
+        name = "U+" + std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, 4 - (end - digits))), '0');
+        for (const char *digit = digits; digit != end; ++digit)
+            name += static_cast<char>(*digit >= 'a' ? *digit - 'a' + 'A' : *digit);
     }
     return "\u2039" + name + "\u203a";
 }

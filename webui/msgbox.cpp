@@ -3,7 +3,6 @@
 #include "interaction/contrast.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace quotra {
@@ -12,8 +11,14 @@ namespace {
 
 std::string csscolour(Tcolour c)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
+    // By hand: the C library's formatted printing would bring its floating
+    // point along into the program.
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t part : {c.red, c.green, c.blue}) {
+        text += digits[part >> 4];
+        text += digits[part & 15];
+    }
     return text;
 }
 
@@ -57,7 +62,10 @@ void Tmsgbox::fittoscreen()
     // The query is kept: a browser may forget one nobody holds, listeners and all.
     dom::val once = dom::val::object();
     once.set("once", true);
-    query_ = dom::window().call<dom::val>("matchMedia", "(resolution: " + std::to_string(ratio) + "dppx)");
+    // The ratio written as the browser writes it, which matches it exactly
+    // (six decimals would round a ratio such as 1.1111111 away from itself).
+    const std::string written = dom::val::global("String")(ratio).as<std::string>();
+    query_ = dom::window().call<dom::val>("matchMedia", "(resolution: " + written + "dppx)");
     query_.call<void>("addEventListener", std::string("change"), dom::val::module_property("quotraevent"), once);
 }
 

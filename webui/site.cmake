@@ -1,13 +1,16 @@
 # Writes the site (cmake -P, from the site target): the page with the
-# program inside it (its WebAssembly in Base64, its runtime and the page's
+# program inside it (its WebAssembly in hexadecimal, its runtime and the page's
 # start as scripts, their hashes in the Content-Security-Policy, and the
 # length of each part of the page for the progress bar), and every file the
 # page loads.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/fonts)
-execute_process(COMMAND base64 -w 0 ${PROGRAM}/quotra.wasm OUTPUT_VARIABLE QUOTRA_PROGRAM RESULT_VARIABLE encoded)
+# In hexadecimal rather than Base64: half as long again, but the bytes keep
+# their places in it, and compressed (as a host sends the page) it is an
+# eighth shorter.
+execute_process(COMMAND basenc --base16 -w 0 ${PROGRAM}/quotra.wasm OUTPUT_VARIABLE QUOTRA_PROGRAM RESULT_VARIABLE encoded)
 if(NOT encoded EQUAL 0 OR QUOTRA_PROGRAM STREQUAL "")
-  message(FATAL_ERROR "Could not write ${PROGRAM}/quotra.wasm in Base64 (base64, of coreutils)")
+  message(FATAL_ERROR "Could not write ${PROGRAM}/quotra.wasm in hexadecimal (basenc, of coreutils)")
 endif()
 string(LENGTH "${QUOTRA_PROGRAM}" QUOTRA_PROGRAM_SIZE)
 

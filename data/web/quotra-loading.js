@@ -1,5 +1,5 @@
 // While the page is still coming, the bar tells how much of it has come:
-// the page's head and windows, then the program's Base64 block and the two
+// the page's head and windows, then the program's block and the two
 // scripts after it, each as long as the build wrote here. The page's start
 // (quotra-page.js, the last of them) sets 100 % and takes over; until it
 // has, this watches for what keeps it from starting and says so:

@@ -44,18 +44,17 @@
     return typeof WebAssembly === 'object' && typeof WebAssembly.Module === 'function';
   }
 
-  // The program's WebAssembly from its Base64 block, which is then taken
-  // out of the page.
+  // The program's WebAssembly from its block, in hexadecimal, which is then
+  // taken out of the page.
   function programbytes() {
     const block = document.getElementById('quotraprogram');
     const text = block.textContent.trim();
     block.remove();
-    if (typeof Uint8Array.fromBase64 === 'function')
-      return Uint8Array.fromBase64(text);
-    const binary = atob(text);
-    const bytes = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; ++i)
-      bytes[i] = binary.charCodeAt(i);
+    if (typeof Uint8Array.fromHex === 'function')
+      return Uint8Array.fromHex(text);
+    const bytes = new Uint8Array(text.length / 2);
+    for (let i = 0; i < bytes.length; ++i)
+      bytes[i] = parseInt(text.substr(2 * i, 2), 16);
     return bytes;
   }
 

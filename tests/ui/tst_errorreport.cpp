@@ -109,6 +109,8 @@ void tst_errorreport::pastedtext_data()
                                                      << QStringLiteral("1\u2039SHY\u203a2\u2039WJ\u203a3");
     QTest::newRow("a tag character beyond 16 bits, which has no short name")
         << QString::fromUcs4(U"4\U000E0041") << QStringLiteral("4\u2039U+E0041\u203a");
+    QTest::newRow("a format character of three hexadecimal digits, written with four")
+        << QStringLiteral("4\u0600") << QStringLiteral("4\u2039U+0600\u203a");
     QTest::newRow("right-to-left letters: isolated") << QStringLiteral("\u05d0\u05d1") << QStringLiteral("\u2068\u05d0\u05d1\u2069");
     QTest::newRow("Arabic letters: isolated") << QStringLiteral("5\u0627") << QStringLiteral("\u20685\u0627\u2069");
     QTest::newRow("a right-to-left letter beyond 16 bits: isolated") << QString::fromUcs4(U"1\U00010800")
