@@ -64,22 +64,32 @@ def differing(one, other):
 CARET = 64
 
 
-def visit(url, mark, profile=None):
+def screenframes(browser):
+    """Ends the browser's screencast: each frame it sent, as (ms from the
+    start of the page's navigation, picture)."""
+    browser.call('Page.stopScreencast')
+    origin = browser.evaluate('performance.timeOrigin')
+    frames = [(e['params']['metadata']['timestamp'] * 1e3 - origin,
+               Image.open(io.BytesIO(base64.b64decode(e['params']['data']))).convert('RGB'))
+              for e in browser.events if e['method'] == 'Page.screencastFrame']
+    browser.events = [e for e in browser.events if e['method'] != 'Page.screencastFrame']
+    return frames
+
+
+def visit(url, mark, profile=None, setup=None):
     """One visit: the first frame by the pixels and by the page's mark (ms
     from the start of navigation), the bytes that came over the network and
-    the page's memory."""
+    the page's memory. setup(browser), where given, sets the browser up
+    before the page is asked for (a slower line, say)."""
     with Tbrowser(profile=profile) as b:
         b.call('Page.enable')
+        if setup:
+            setup(b)
         b.call('Page.startScreencast', format='png', everyNthFrame=1)
         b.open(url)
         marked = firstframe(b, mark)
         b.pause(2)
-        b.call('Page.stopScreencast')
-        origin = b.evaluate('performance.timeOrigin')
-        frames = [(e['params']['metadata']['timestamp'] * 1e3 - origin,
-                   Image.open(io.BytesIO(base64.b64decode(e['params']['data']))).convert('RGB'))
-                  for e in b.events if e['method'] == 'Page.screencastFrame']
-        b.events = [e for e in b.events if e['method'] != 'Page.screencastFrame']
+        frames = screenframes(b)
         if not frames:
             raise SystemExit('webreport: the browser sent no frame of the page')
         settled = frames[-1][1]
