@@ -33,7 +33,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from contrast import contrast  # noqa: E402
 from devtools import ALT, SHIFT, Tbrowser, Tdevtoolserror  # noqa: E402
 from serve import served  # noqa: E402
-from webdriver import Tfirefox, Twebkit  # noqa: E402
+from webdriver import Tbrowserlost, Tfirefox, Twebkit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(HERE, 'pictures')
@@ -1082,6 +1082,18 @@ PARTS = {
 }
 
 
+def oncemore(what, run):
+    """Runs run(). Where the browser lost the page's process under it (it
+    crashed, or the browser ended it for hung, as WebKit does on a heavily
+    loaded machine), says so and runs it once more, in a new browser: a
+    second loss fails it. Any other error fails it at once."""
+    try:
+        run()
+    except Tbrowserlost as e:
+        print(f'  {engine}: {what}: the browser lost the page ({e}); once more, in a new browser', flush=True)
+        run()
+
+
 def partnames(name):
     return [p.__name__ for p in SCENARIOS[name] + PARTS[name]]
 
@@ -1113,20 +1125,32 @@ def main():
             engine = name
             started = time.monotonic()
             scenarios = [p for p in SCENARIOS[name] if wanted is None or p.__name__ in wanted]
-            if scenarios:
-                with DRIVERS[name]() as browser:
-                    for part in scenarios:
-                        try:
-                            s = Tsession(browser, url, args.keep, args.remake_pictures, name)
-                            s.start()
-                            part(s)
-                        except Tdevtoolserror as e:
-                            check(f'the {part.__name__} scenario ran to its end', False, str(e))
+            browsers = []  # the scenarios' one browser, while it lasts
+
+            def scenario(part):
+                if not browsers:
+                    browsers.append(DRIVERS[name]())
+                try:
+                    s = Tsession(browsers[0], url, args.keep, args.remake_pictures, name)
+                    s.start()
+                    part(s)
+                except Tbrowserlost:
+                    browsers.pop().close()
+                    raise
+            try:
+                for part in scenarios:
+                    try:
+                        oncemore(f'the {part.__name__} scenario', lambda: scenario(part))
+                    except Tdevtoolserror as e:
+                        check(f'the {part.__name__} scenario ran to its end', False, str(e))
+            finally:
+                for browser in browsers:
+                    browser.close()
             for part in PARTS[name]:
                 if wanted is not None and part.__name__ not in wanted:
                     continue
                 try:
-                    part(url, DRIVERS[name])
+                    oncemore(f'the {part.__name__} checks', lambda: part(url, DRIVERS[name]))
                 except Tdevtoolserror as e:
                     check(f'the {part.__name__} checks ran to their end', False, str(e))
             print(f'  ({name}: {time.monotonic() - started:.0f} s)')

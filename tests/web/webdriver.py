@@ -12,9 +12,11 @@ evaluate, waitfor, pause, key, type, click, screenshot. Keys and clicks are
 WebDriver's input actions: real key and pointer events, as a user's.
 """
 import base64
+import contextlib
 import json
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import tempfile
@@ -64,6 +66,12 @@ def stopprocess(process):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
+
+
+class Tbrowserlost(Tdevtoolserror):
+    """The page's process ended under a command: it crashed, or the browser
+    took it for hung and ended it (as WebKit does on a heavily loaded
+    machine). Nothing of the page is left to ask, and the session is gone."""
 
 
 class Tdriven:
@@ -146,11 +154,43 @@ class Twebkit(Tdriven):
             with urllib.request.urlopen(request, timeout=60) as answer:
                 return json.load(answer).get('value')
         except urllib.error.HTTPError as e:
-            raise Tdevtoolserror(f'{method} {path}: {e.read().decode(errors="replace")[:300]}') from e
+            raise self._failure(f'{method} {path}', e.read().decode(errors='replace')) from e
         except TimeoutError as e:
             raise Tdevtoolserror(f'{method} {path}: WebKitWebDriver did not answer in 60 s') from e
 
+    def _failure(self, command, answer):
+        """The error for the driver's answer. When the page's process ends
+        under a command, WebKitWebDriver answers that command with an
+        "unknown error" and no message (and the commands after it with
+        "session deleted because of page crash or hang"): asked after such
+        an answer, the session tells which it was."""
+        said = f'{command}: {answer[:300]}'
+        try:
+            error = json.loads(answer)['value']
+        except (ValueError, KeyError, TypeError):
+            return Tdevtoolserror(said)
+        if error.get('error') == 'invalid session id' and 'crash or hang' in error.get('message', ''):
+            return Tbrowserlost(said)
+        if error.get('error') == 'unknown error' and not error.get('message') and self.session and \
+                not command.endswith('/url'):
+            try:
+                self._call('GET', f'/session/{self.session}/url')
+            except Tbrowserlost as lost:
+                return Tbrowserlost(f'{said}; then {lost}')
+            except Tdevtoolserror:
+                pass
+        return Tdevtoolserror(said)
+
+    def lastsaid(self):
+        """The last of what WebKitWebDriver (and MiniBrowser through it) wrote."""
+        self.log.seek(0, os.SEEK_END)
+        self.log.seek(max(0, self.log.tell() - 600))
+        return self.log.read().decode(errors='replace').strip() or 'nothing'
+
     def close(self):
+        # A browser whose page's process ended outlives its session; ended
+        # here with the driver.
+        browsers = Tbrowser._descendants(self.process.pid)
         try:
             if self.session:
                 self._call('DELETE', f'/session/{self.session}')
@@ -158,6 +198,11 @@ class Twebkit(Tdriven):
             pass
         finally:
             stopprocess(self.process)
+            for pid in browsers:
+                with contextlib.suppress(OSError):
+                    with open(f'/proc/{pid}/cmdline', 'rb') as f:
+                        if b'webkit' in f.read().lower():
+                            os.kill(pid, signal.SIGTERM)
             self.log.close()
 
     def open(self, url):
@@ -198,12 +243,11 @@ class Twebkit(Tdriven):
         try:
             self._call('POST', f'/session/{self.session}/actions', {'actions': actions})
             self._call('DELETE', f'/session/{self.session}/actions')
+        except Tbrowserlost as e:
+            raise Tbrowserlost(f'{e}; WebKitWebDriver said: {self.lastsaid()}') from e
         except Tdevtoolserror as e:
-            self.log.seek(0, os.SEEK_END)
-            self.log.seek(max(0, self.log.tell() - 600))
-            said = self.log.read().decode(errors='replace').strip()
             raise Tdevtoolserror(f'{e}; the page showed {self.pagestate()}; WebKitWebDriver said: '
-                                 f'{said or "nothing"}') from e
+                                 f'{self.lastsaid()}') from e
 
     def screenshot(self, clip=None):
         png = base64.b64decode(self._call('GET', f'/session/{self.session}/screenshot'))
