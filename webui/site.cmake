@@ -6,8 +6,8 @@
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/fonts)
 # In hexadecimal rather than Base64: half as long again, but the bytes keep
-# their places in it, and compressed (as a host sends the page) it is an
-# eighth shorter.
+# their places in it, and compressed (as a host sends the page) it is a
+# seventh shorter.
 execute_process(COMMAND basenc --base16 -w 0 ${PROGRAM}/quotra.wasm OUTPUT_VARIABLE QUOTRA_PROGRAM RESULT_VARIABLE encoded)
 if(NOT encoded EQUAL 0 OR QUOTRA_PROGRAM STREQUAL "")
   message(FATAL_ERROR "Could not write ${PROGRAM}/quotra.wasm in hexadecimal (basenc, of coreutils)")
