@@ -18,8 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dependencies from the binary's real lib
 # On Debian the X11 plugin comes with libqt6gui6, which the binary needs anyway;
 # the Wayland plugin is a package of its own. The window's fonts look as
 # designed with Liberation; FreeFont draws the pictures that stand for control
-# characters in an error message (Liberation has none).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation2, fonts-freefont-ttf")
+# characters in an error message (Liberation has none). Noto draws the Chinese,
+# Japanese and Arabic texts, and Qt's translations the fields' context menus
+# and the error box's button in the program's languages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation2, fonts-freefont-ttf, fonts-noto-cjk, fonts-noto-core, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/packagecheck.cmake)
 include(CPack)

@@ -1,6 +1,7 @@
 #include "desktop/startup.h"
 
 #include "desktop/commandline.h"
+#include "desktop/language.h"
 #include "desktop/maximiserefusal.h"
 #include "desktop/platform.h"
 #include "desktop/quotraicon.h"
@@ -73,7 +74,7 @@ void nameapplication()
 
 void applywindowdesign()
 {
-    installfontsubstitutes();
+    applylanguagelook();
     const bool morecontrast = desktopasksformorecontrast();
     choosestrongertexts(morecontrast);
     installplatformlook(morecontrast);
@@ -82,10 +83,6 @@ void applywindowdesign()
     // loads no font the windows never show. Message boxes and menus keep the
     // desktop's font. (After the style, and the class fonts second: setting
     // the style or the default font drops them.)
-    // The windows are a fixed design, every position counted from the left: a
-    // right-to-left language or -reverse would mirror only the parts Qt lays
-    // out itself, and leave the rest where the design has it.
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     const QFont desktop = QApplication::font();
     QApplication::setFont(windowfont());
     QApplication::setFont(desktop, "QMessageBox");

@@ -2,13 +2,16 @@
 
 // Quotra's start-up, in the order main() runs it (PLATFORM: linux/ or windows/):
 //
+//   speakuserslanguage  the system's language, or English         language.cpp
 //   answercommandline   --help, --version, a wrong command line   commandline.cpp,
 //                         on the console it was started from      PLATFORM/platform.cpp
 //   preparebeforeqt     the platform's environment, before Qt     PLATFORM/platform.cpp
 //                         (Windows: the mutex the installer sees)
 //   openapplication     the QApplication, or one line: no display startup.cpp
+//   translateqt         Qt's own texts in that language          language.cpp
 //   nameapplication     the names message boxes and docks show    startup.cpp
-//   applywindowdesign   font names, more contrast asked for?,     startup.cpp, PLATFORM/platform.cpp
+//   applywindowdesign   font names (and the language's fonts and  startup.cpp, PLATFORM/platform.cpp,
+//                         direction), more contrast asked for?,   language.cpp
 //                         style and palette, fonts                (Linux: fontsetup.cpp,
 //                                                                 contrastsetting.cpp,
 //                                                                 groupboxstyle.cpp)

@@ -47,6 +47,11 @@ constexpr bool mnemonicsagree()
 }
 static_assert(mnemonicsagree());
 
+// The letter that presses a control with Alt in the language the program
+// speaks, in lower case, or 0 for none: the one its caption's "&" marks, and
+// for a picture button its key's translation.
+[[nodiscard]] char32_t mnemonicof(const Tcontrolinfo &control);
+
 // The table's row of a control; Tcontrol::none has none (nullptr).
 [[nodiscard]] constexpr const Tcontrolinfo *controlinfo(Tcontrol control)
 {

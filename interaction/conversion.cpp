@@ -1,5 +1,8 @@
 #include "interaction/conversion.h"
 
+#include "interaction/language.h"
+#include "interaction/messages.h"
+
 #include <charconv>
 #include <optional>
 
@@ -7,15 +10,7 @@ namespace quotra {
 
 std::string Tconversionerror::messagefor(std::string_view text)
 {
-    // Appended piece by piece: a chain of operator+ on a temporary makes GCC 12
-    // at -O3 warn about overlapping copies that cannot happen.
-    constexpr std::string_view tail = "' is not a valid integer value";
-    std::string message;
-    message.reserve(1 + text.size() + tail.size());
-    message += '\'';
-    message += text;
-    message += tail;
-    return message;
+    return translatedwith(conversionmessage, text);
 }
 
 Tconversionerror::Tconversionerror(std::string_view text)

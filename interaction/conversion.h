@@ -14,7 +14,7 @@ class Tconversionerror : public std::runtime_error {
 public:
     explicit Tconversionerror(std::string_view text);
 
-    // "'<text>' is not a valid integer value"
+    // "'<text>' is not a valid integer value", in the language the program speaks
     [[nodiscard]] static std::string messagefor(std::string_view text);
 
     [[nodiscard]] const std::string &message() const noexcept { return message_; }

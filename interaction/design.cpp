@@ -1,5 +1,10 @@
 #include "interaction/design.h"
 
+#include "interaction/controls.h"
+#include "interaction/language.h"
+#include "interaction/messages.h"
+#include "interaction/utf8.h"
+
 namespace quotra {
 
 std::string bannertext()
@@ -15,11 +20,17 @@ std::string bannertext()
 
 std::string mainwindowdescription()
 {
-    return "Solves " + bannertext() + " for integers x and y. The banner reads: " + bannertext() + ".";
+    return translatedwith(mainwindowmessage, bannertext());
 }
 
 std::string plaincaption(std::string_view caption)
 {
+    const std::size_t bracket = caption.find("(&");
+    if (bracket != std::string_view::npos && bracket + 4 == caption.size() && caption.back() == ')') {
+        caption = caption.substr(0, bracket);
+        while (caption.ends_with(' '))
+            caption.remove_suffix(1);
+    }
     std::string plain;
     for (std::size_t i = 0; i < caption.size(); ++i) {
         if (caption[i] == '&' && i + 1 < caption.size())
@@ -32,12 +43,32 @@ std::string plaincaption(std::string_view caption)
 std::string accessiblename(const Tcontrolinfo &control)
 {
     if (!control.caption.empty())
-        return plaincaption(control.caption);
+        return plaincaption(translated(control.caption));
     for (const Tcontrolinfo &c : design) {
         if (c.labels != Tcontrol::none && c.labels == control.control)
-            return plaincaption(c.caption);
+            return plaincaption(translated(c.caption));
     }
     return {};
+}
+
+Trect placedrect(const Tcontrolinfo &part)
+{
+    return currentlanguage().righttoleft ? mirroredrect(part) : part.rect;
+}
+
+char32_t mnemonicof(const Tcontrolinfo &control)
+{
+    std::string_view marked;
+    if (!control.caption.empty()) {
+        const std::string_view caption = translated(control.caption);
+        const std::size_t amp = caption.find('&');
+        if (amp != std::string_view::npos)
+            marked = caption.substr(amp + 1);
+    } else if (control.mnemonic) {
+        marked = translated(keycontext, std::string_view(&control.mnemonic, 1));
+    }
+    std::size_t at = 0;
+    return marked.empty() ? 0 : lowercase(nextcharacter(marked, at));
 }
 
 } // namespace quotra

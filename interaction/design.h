@@ -190,11 +190,42 @@ inline constexpr std::array<Tbannerletter, 7> banner{{
     return r;
 }
 
-// A caption without its mnemonic's mark: "&reset" is "reset".
+// A part's rectangle in the part it sits in, as a language that reads from
+// right to left lays the main window out: mirrored, counted from the right
+// edge of that part. The help window's text fills its window either way.
+[[nodiscard]] constexpr Trect mirroredrect(const Tcontrolinfo &part)
+{
+    const Tcontrolinfo *parent = designof(part.parent);
+    if (!parent || part.kind == Tcontrolkind::memo)
+        return part.rect;
+    Trect r = part.rect;
+    r.left = parent->rect.width - part.rect.left - part.rect.width;
+    return r;
+}
+
+// The rectangle of a part in the language the program speaks: the design's,
+// or its mirror image for a right-to-left language.
+[[nodiscard]] Trect placedrect(const Tcontrolinfo &part);
+
+// Where the banner's letters start in a right-to-left language: the banner
+// is mirrored as a whole, its letters still reading "A x + B y = C" from
+// the left. `width` is the width of its last letter as drawn.
+[[nodiscard]] constexpr int mirroredbannershift(int width)
+{
+    const int windowwidth = design[0].rect.width;
+    const int start = banner.front().left;
+    const int end = banner.back().left + width;
+    return windowwidth - end - start;
+}
+
+// A caption without its mnemonic's mark: "&reset" is "reset", and
+// "リセット(&R)" is "リセット" (a mark in brackets after the word, for a
+// script whose letters no key types, goes with its brackets).
 [[nodiscard]] std::string plaincaption(std::string_view caption);
 
-// The name a screen reader speaks for a control: its caption, or the caption
-// of the static text that names it.
+// The name a screen reader speaks for a control, in the language the
+// program speaks: its caption, or the caption of the static text that names
+// it.
 [[nodiscard]] std::string accessiblename(const Tcontrolinfo &control);
 
 // Every part sits in one that is made before it, and the parts that name a

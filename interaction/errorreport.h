@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interaction/conversion.h"
+#include "interaction/language.h"
 #include "solver/checkedarith.h"
 
 #include <string>
@@ -56,7 +57,7 @@ void runguarded(F &&action, R &&report) noexcept
     } catch (const Tconversionerror &e) {
         report(conversionreporttext(e));
     } catch (const Tintegeroverflow &e) {
-        report(std::string(e.what()));
+        report(std::string(translated(e.what())));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interaction/language.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -35,15 +37,15 @@ inline constexpr std::array<std::string_view, 23> infolines{
     "\"next\" and \"previous\" walk through all the other solutions.",
 };
 
-// The whole text, its lines joined by newlines, with the release ("1.0") and
-// the toolkit ("Qt 6 Widgets").
+// The whole text in the language the program speaks, its lines joined by
+// newlines, with the release ("1.0") and the toolkit ("Qt 6 Widgets").
 [[nodiscard]] inline std::string infotext(std::string_view release, std::string_view toolkit)
 {
     std::string text;
     for (std::size_t i = 0; i < infolines.size(); ++i) {
         if (i != 0)
             text += '\n';
-        text += infolines[i];
+        text += translated(infolines[i]);
         if (infolines[i] == "Quotra, version ")
             text += release;
         else if (infolines[i] == "Built with C++20 and ")

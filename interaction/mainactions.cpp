@@ -185,18 +185,33 @@ Tmainactions::Tkeystep Tmainactions::keypreview(char key)
         return {};
     if (key == enter)
         return {true, focused};
-    const Tcontrol pressed = mnemonic(key);
+    const Tcontrol pressed = mnemonic(static_cast<unsigned char>(key));
     return {pressed != Tcontrol::none, pressed};
 }
 
 Tmainactions::Tkeystep Tmainactions::keypreview(const Tkeypress &key)
 {
     if (ismnemonickey(key)) {
-        const Tcontrol pressed = key.letter ? mnemonic(key.letter) : Tcontrol::none;
+        // The letter the layout gives the key first (a Russian mnemonic is
+        // a Cyrillic letter), then the letter of its place, for a layout
+        // whose letter is none of the window's (Alt with the S key on a
+        // Russian layout still presses "solve" in English).
+        Tcontrol pressed = key.character ? mnemonic(key.character) : Tcontrol::none;
+        if (pressed == Tcontrol::none && key.letter)
+            pressed = mnemonic(static_cast<unsigned char>(key.letter));
         return {pressed != Tcontrol::none || isinputfield(view_.activecontrol()), pressed};
     }
     const char typed = typedcharacter(key);
-    return typed == 0 ? Tkeystep{} : keypreview(typed);
+    if (typed == 0)
+        return {};
+    Tkeystep step = keypreview(typed);
+    // A letter beyond 8 bits reaches the key filter as '?'; on a push button
+    // its mnemonic goes by the letter itself.
+    if (!step.swallowed && !key.ctrl && key.character > 0xff && ispushbutton(view_.activecontrol())) {
+        const Tcontrol pressed = mnemonic(key.character);
+        step = {pressed != Tcontrol::none, pressed};
+    }
+    return step;
 }
 
 std::string Tmainactions::arrivingtext(Tcontrol field, std::string_view before, std::string_view after,
@@ -234,11 +249,12 @@ bool Tmainactions::textchanged(Tcontrol field)
     return true;
 }
 
-Tcontrol Tmainactions::mnemonic(char letter) const
+Tcontrol Tmainactions::mnemonic(char32_t letter) const
 {
-    const char lower = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+    const char32_t lower = lowercase(letter);
     for (const Tcontrolinfo &c : controls) {
-        if (c.mnemonic && c.mnemonic == lower && view_.enabled(c.control))
+        const char32_t own = mnemonicof(c);
+        if (own && own == lower && view_.enabled(c.control))
             return c.control;
     }
     return Tcontrol::none;

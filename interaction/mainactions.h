@@ -65,7 +65,7 @@ public:
     // digit selected.
     [[nodiscard]] bool textchanged(Tcontrol field);
     // The enabled button whose mnemonic the letter is, in either case, or none.
-    [[nodiscard]] Tcontrol mnemonic(char letter) const;
+    [[nodiscard]] Tcontrol mnemonic(char32_t letter) const;
     void msgboxPaint() { status_.msgboxPaint(); }
 
     // What a screen reader says of the status area: the message, and with

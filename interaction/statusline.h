@@ -49,7 +49,8 @@ public:
 
     [[nodiscard]] std::uint8_t statusindex() const { return statusindex_; }
     [[nodiscard]] Tcolour statuscolour() const { return statuscolour_; }
-    [[nodiscard]] std::string_view statustext() const { return statustexts[statusindex_ - 1]; }
+    // In the language the program speaks.
+    [[nodiscard]] std::string_view statustext() const;
 
 private:
     Tcanvas &canvas_;

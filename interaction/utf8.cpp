@@ -64,4 +64,24 @@ std::size_t charactercount(std::string_view text)
     return n;
 }
 
+char32_t lowercase(char32_t u)
+{
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xc0 && u <= 0xde && u != 0xd7))
+        return u + 0x20;
+    if (u == 0x130)
+        return 'i';
+    // Latin Extended-A pairs its capitals with the small letter after them,
+    // from even code points up to U+0137 and from odd ones after U+0138.
+    if ((u >= 0x100 && u <= 0x137 && u % 2 == 0) || (u >= 0x139 && u <= 0x148 && u % 2 == 1) ||
+        (u >= 0x14a && u <= 0x177 && u % 2 == 0) || u == 0x179 || u == 0x17b || u == 0x17d)
+        return u + 1;
+    if ((u >= 0x391 && u <= 0x3a9 && u != 0x3a2) || (u >= 0x410 && u <= 0x42f))
+        return u + 0x20;
+    if (u >= 0x400 && u <= 0x40f)
+        return u + 0x50;
+    if (u >= 0x490 && u <= 0x4bf && u % 2 == 0) // Ukrainian Ґ and the other extended Cyrillic pairs
+        return u + 1;
+    return u;
+}
+
 } // namespace quotra

@@ -22,4 +22,9 @@ namespace quotra {
 // How many characters the text holds.
 [[nodiscard]] std::size_t charactercount(std::string_view text);
 
+// A capital letter of the Latin, Greek or Cyrillic alphabets in lower case
+// (the Turkish dotted capital I as the plain i); every other character as it
+// is. Mnemonics go by it, in either case, in every language's letters.
+[[nodiscard]] char32_t lowercase(char32_t character);
+
 } // namespace quotra

@@ -8,8 +8,11 @@
 set -euo pipefail
 
 # To run Quotra: Qt Widgets (with the X11 plugin), the window's fonts and a font
-# with the pictures of control characters; Qt's Wayland plugin for Wayland sessions.
-run=(libqt6widgets6 fonts-liberation2 fonts-freefont-ttf qt6-wayland)
+# with the pictures of control characters; Qt's Wayland plugin for Wayland
+# sessions; the fonts of the Chinese, Japanese and Arabic texts, and Qt's own
+# texts in the program's languages.
+run=(libqt6widgets6 fonts-liberation2 fonts-freefont-ttf qt6-wayland fonts-noto-cjk fonts-noto-core
+     qt6-translations-l10n)
 # To build it: the compiler, CMake and Qt's development files; gzip for the
 # manual page.
 build=(cmake make g++ pkg-config qt6-base-dev gzip)
@@ -30,6 +33,7 @@ test=(
   python3-gi              # a desktop portal of the checks' own, which asks for more contrast
   orca at-spi2-core dbus-daemon libglib2.0-bin  # the screen reader, its bus, a session bus, gsettings
   file binutils           # the hardening check reads the binary
+  gettext                 # msgfmt, which checks the translators' catalogues
   strace                  # the benchmark counts the idle program's system calls
   dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
   desktop-file-utils appstream lintian man-db  # validators for the launcher, metainfo, package, manual

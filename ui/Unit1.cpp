@@ -11,6 +11,8 @@
 #include "ui/paintbox.h"
 #include "ui/textcolour.h"
 
+#include <array>
+
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -41,6 +43,8 @@ Edit *edit(QWidget *parent, Args... args)
     // field alone and not the group box behind it.
     e->setBackgroundRole(QPalette::Window);
     e->setAutoFillBackground(true);
+    // Numbers read from the left in every language, and so do the fields.
+    e->setLayoutDirection(Qt::LeftToRight);
     return e;
 }
 
@@ -61,7 +65,8 @@ QToolButton *picturebutton(QWidget *parent, const Tcontrolinfo &design)
     b->setIconSize(QSize(20, 10));
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setShortcut(QKeySequence(Qt::ALT | Qt::Key(QChar::fromLatin1(design.mnemonic).toUpper().unicode())));
+    const QString letter = QString::fromUcs4(std::array{mnemonicof(design)}.data(), 1).toUpper();
+    b->setShortcut(QKeySequence(Qt::ALT | Qt::Key(letter.toUcs4().value(0))));
     return b;
 }
 
@@ -249,9 +254,11 @@ void TForm1::FormPaint()
     painter.setFont(font);
     const QFontMetrics metrics(font, this);
     // Each letter sits on an opaque cell of the window's own colour.
+    const int shift =
+        isRightToLeft() ? mirroredbannershift(metrics.horizontalAdvance(QLatin1Char(banner.back().letter))) : 0;
     for (const Tbannerletter &l : banner) {
         const QChar letter = QLatin1Char(l.letter);
-        const QRect cell(QPoint(l.left, bannertop), QSize(metrics.horizontalAdvance(letter), metrics.height()));
+        const QRect cell(QPoint(l.left + shift, bannertop), QSize(metrics.horizontalAdvance(letter), metrics.height()));
         painter.fillRect(cell, palette().window());
         painter.setPen(qtextcolour(l.colour));
         painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop, QString(letter));

@@ -27,7 +27,7 @@ public:
         if (t == QAccessible::Name)
             return area->accessibletext ? area->accessibletext() : QString();
         if (t == QAccessible::Description)
-            return QStringLiteral("status");
+            return captionof(*designof("GroupBox3"));
         return QAccessibleWidget::text(t);
     }
 };

@@ -1,5 +1,6 @@
 #include "ui/designparts.h"
 
+#include "interaction/language.h"
 #include "ui/fonts.h"
 #include "ui/textcolour.h"
 
@@ -9,12 +10,13 @@ namespace quotra {
 
 QString captionof(const Tcontrolinfo &design)
 {
-    return QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size()));
+    const std::string_view caption = translated(design.caption);
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
 void placepart(QWidget *w, const Tcontrolinfo &design)
 {
-    const Trect &r = design.rect;
+    const Trect r = placedrect(design);
     w->setObjectName(QLatin1String(design.name.data(), static_cast<qsizetype>(design.name.size())));
     w->setGeometry(r.left, r.top, r.width, r.height);
     w->setFont(qfont(design.font));

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace quotra {
 
-// A part's caption, as the design writes it ("&" before a mnemonic).
+// A part's caption in the language the program speaks ("&" before a mnemonic).
 [[nodiscard]] QString captionof(const Tcontrolinfo &design);
 
 [[nodiscard]] inline QSize qsize(const Trect &r) { return {r.width, r.height}; }

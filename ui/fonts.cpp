@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <iterator>
 
 namespace quotra {
 
@@ -44,9 +45,27 @@ QString installedfamily(const QString &family)
     return use;
 }
 
+QStringList installedfamilies(const QString &family)
+{
+    // By the substitutes too, which follow the language.
+    static QHash<QString, QStringList> resolved;
+    const QStringList substitutes = QFont::substitutes(family);
+    const QString key = family + QLatin1Char('\n') + substitutes.join(QLatin1Char('\n'));
+    const auto found = resolved.constFind(key);
+    if (found != resolved.constEnd())
+        return *found;
+    QStringList use{installedfamily(family)};
+    const auto first = std::find(substitutes.begin(), substitutes.end(), use.constFirst());
+    std::copy_if(first == substitutes.end() ? substitutes.begin() : first + 1, substitutes.end(), std::back_inserter(use),
+                 installed);
+    resolved.insert(key, use);
+    return use;
+}
+
 QFont pixelfont(const QString &family, int pixels, bool bold, bool italic)
 {
-    QFont font(installedfamily(family));
+    QFont font;
+    font.setFamilies(installedfamilies(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);

@@ -21,6 +21,11 @@ namespace quotra {
 // substitutes that is installed; the name itself when none is.
 [[nodiscard]] QString installedfamily(const QString &family);
 
+// The families a design name is drawn with, in order: the installed family,
+// then the installed substitutes after it, which draw the letters it lacks
+// (the Chinese, Japanese and Arabic fonts the platform names for them).
+[[nodiscard]] QStringList installedfamilies(const QString &family);
+
 // A font whose character height is `pixels`, independent of the screen's dpi.
 [[nodiscard]] QFont pixelfont(const QString &family, int pixels, bool bold = false, bool italic = false);
 

@@ -34,7 +34,10 @@ void Tpaintbox::textout(int x, int y, std::string_view text)
     if (!painter_ || text.empty())
         return;
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    painter_->drawText(QRect(x, y, QWidget::width() - x, QWidget::height() - y), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+    // x is counted from the edge a line starts at: the right one in a
+    // right-to-left language, where the painter aligns the text right.
+    const int left = isRightToLeft() ? 0 : x;
+    painter_->drawText(QRect(left, y, QWidget::width() - x, QWidget::height() - y), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
 }
 
 void Tpaintbox::announce()

@@ -3,6 +3,7 @@
 
 #include "desktop/platform.h"
 
+#include "interaction/language.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -10,13 +11,43 @@
 #include <QFontInfo>
 
 #include <cstdio>
+#include <string_view>
 
 namespace quotra {
 
+namespace {
+
+// Liberation has the Latin, Greek and Cyrillic letters; Debian's Noto fonts
+// draw the Chinese, Japanese and Arabic ones, each in its own language's
+// forms (a Chinese and a Japanese character of one code point differ).
+struct Tscriptfonts {
+    std::string_view language;
+    const char *sansserif;
+    const char *serif;
+};
+constexpr Tscriptfonts scriptfonts[] = {
+    {"zh_CN", "Noto Sans CJK SC", "Noto Serif CJK SC"},
+    {"ja", "Noto Sans CJK JP", "Noto Serif CJK JP"},
+    {"ar", "Noto Sans Arabic", "Noto Naskh Arabic"},
+};
+
+} // namespace
+
 void installfontsubstitutes()
 {
-    QFont::insertSubstitution(sansseriffamily(), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(seriffamily(), QStringLiteral("Liberation Serif"));
+    QStringList sansserif{QStringLiteral("Liberation Sans")};
+    QStringList serif{QStringLiteral("Liberation Serif")};
+    for (const Tscriptfonts &s : scriptfonts) {
+        if (s.language == currentlanguage().code) {
+            sansserif.append(QString::fromLatin1(s.sansserif));
+            serif.append(QString::fromLatin1(s.serif));
+        }
+    }
+    // In place of any the program had before, for another language.
+    for (const QString &family : {sansseriffamily(), seriffamily(), bannerfamily()})
+        QFont::removeSubstitutions(family);
+    QFont::insertSubstitutions(sansseriffamily(), sansserif);
+    QFont::insertSubstitutions(seriffamily(), serif);
     QFont::insertSubstitution(bannerfamily(), QStringLiteral("Liberation Sans"));
 }
 

@@ -3,6 +3,7 @@
 
 #include "desktop/platform.h"
 
+#include "interaction/language.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QStyle>
 
 #include <cstdio>
+#include <string_view>
 
 #include <windows.h>
 
@@ -40,10 +42,27 @@ void opencommandlineoutput()
 // and "MS Serif" are bitmap fonts there, which do not scale to the sizes the
 // windows use. Where those are missing too (Wine has none of them), the
 // metric-compatible Liberation fonts stand in.
+// The Chinese, Japanese and Arabic letters come from Windows' own fonts for
+// them, in each language's forms.
 void installfontsubstitutes()
 {
-    QFont::insertSubstitutions(sansseriffamily(), {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(seriffamily(), {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    QStringList sansserif{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")};
+    QStringList serif{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")};
+    const std::string_view language = currentlanguage().code;
+    if (language == "zh_CN") {
+        sansserif << QStringLiteral("Microsoft YaHei UI") << QStringLiteral("SimSun");
+        serif << QStringLiteral("SimSun");
+    } else if (language == "ja") {
+        sansserif << QStringLiteral("Yu Gothic UI") << QStringLiteral("Meiryo UI") << QStringLiteral("MS UI Gothic");
+        serif << QStringLiteral("Yu Mincho") << QStringLiteral("MS Mincho");
+    } else if (language == "ar") {
+        // Times New Roman has the Arabic letters itself.
+        sansserif << QStringLiteral("Segoe UI") << QStringLiteral("Tahoma");
+    }
+    for (const QString &family : {sansseriffamily(), seriffamily(), bannerfamily()})
+        QFont::removeSubstitutions(family);
+    QFont::insertSubstitutions(sansseriffamily(), sansserif);
+    QFont::insertSubstitutions(seriffamily(), serif);
     QFont::insertSubstitutions(bannerfamily(), {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
 }
 

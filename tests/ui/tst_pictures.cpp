@@ -5,6 +5,7 @@
 // run to run. After a deliberate change, scripts/remake-pictures.sh makes the
 // references again.
 
+#include "language.h"
 #include "pixels.h"
 #include "program.h"
 
@@ -59,21 +60,38 @@ class tst_pictures : public QObject {
 private slots:
     // A text cursor that blinks would show in some grabs and not in others.
     void initTestCase() { QApplication::setCursorFlashTime(0); }
+    void cleanup() { speak("en"); }
+    void mainwindow_data();
     void mainwindow();
     void infowindow();
 };
+
+void tst_pictures::mainwindow_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("English") << "en" << "mainwindow";
+    // Three other scripts and their fonts; Arabic mirrored, its numbers and
+    // banner still reading from the left.
+    QTest::newRow("German") << "de" << "mainwindow-de";
+    QTest::newRow("Japanese") << "ja" << "mainwindow-ja";
+    QTest::newRow("Arabic") << "ar" << "mainwindow-ar";
+}
 
 // 5 x + 3 y = 7 solved: banner, every label and field, the coloured status
 // line, the enabled arrows and the focused solve button.
 void tst_pictures::mainwindow()
 {
+    QFETCH(QString, code);
+    QFETCH(QString, window);
+    speak(code.toStdString());
     Tprogram p;
     QVERIFY(p.ready());
     p.enter("5", "3", "7");
     QTest::keyClick(p.Cedit, Qt::Key_Return);
     QTest::keyClick(p.gobtn, Qt::Key_Return);
     QTRY_COMPARE(p.fields(), QStringLiteral("5|3|7|2|-1"));
-    comparepicture(&p.Form1, QStringLiteral("mainwindow"));
+    comparepicture(&p.Form1, window);
 }
 
 // The help window as it first opens.
