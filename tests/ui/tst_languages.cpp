@@ -125,9 +125,14 @@ void tst_languages::fits()
 
     p.infobtn->click();
     QVERIFY(waitactive(&p.infoform));
+    // Each line on a line of its own, as the English has them: within the
+    // text's width, or where a platform's font wraps an English line already
+    // (one pixel too wide under Wine), no wider than the English.
     QPlainTextEdit *memo = p.Memo1();
-    const int room = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
     const QFontMetrics help(memo->font());
+    int room = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
+    for (const std::string_view line : infolines)
+        room = std::max(room, help.horizontalAdvance(qtext(line)));
     for (const QString &line : qtext(infotext(quotrarelease, "Qt 6 Widgets")).split(QLatin1Char('\n')))
         wrong += over("the help text's line", line, help.horizontalAdvance(line), room, memo->font());
     p.infoform.hide();
