@@ -1,6 +1,8 @@
 #include "desktop/commandline.h"
 
 #include "desktop/platform.h"
+#include "interaction/language.h"
+#include "interaction/messages.h"
 #include "interaction/version.h"
 
 #include <QApplication>
@@ -26,22 +28,11 @@ constexpr Tqtoption qtoptions[] = {
     {"nograb", false}, {"dograb", false}, {"sync", false},
 };
 
-QString helptext()
+// A text of the command line in the language the program speaks.
+QString texton(std::string_view english)
 {
-    return QStringLiteral(
-               "Usage: %1 [option]\n"
-               "Quotra solves one linear equation A x + B y = C over the integers, in a window.\n"
-               "It takes no files and no arguments.\n"
-               "\n"
-               "Options:\n"
-               "  -h, --help     Print this help and exit.\n"
-               "  -v, --version  Print the version and exit.\n"
-               "\n"
-               "Qt's standard options are accepted as well, for example -platform NAME,\n"
-               "-display DISPLAY and -style NAME, and so are Qt's environment variables\n"
-               "(DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...). On Linux\n"
-               "DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR tell whether a session bus is there.\n")
-        .arg(programname());
+    const std::string_view text = translated(english);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -64,15 +55,13 @@ Tcommandline readcommandline(const QStringList &arguments)
 
     using Tanswer = Tcommandline::Tanswer;
     if (!parser.parse(arguments))
-        return {Tanswer::refuse, QStringLiteral("%1: %2 Try '%1 --help'.").arg(programname(), parser.errorText()), 2};
+        return {Tanswer::refuse, texton(commandlineoption).arg(programname(), parser.errorText()), 2};
     if (parser.isSet(help))
-        return {Tanswer::printhelp, helptext(), 0};
+        return {Tanswer::printhelp, texton(commandlinehelp).arg(programname()), 0};
     if (parser.isSet(version))
         return {Tanswer::printversion, programname() + QLatin1Char(' ') + QString::fromLatin1(quotraversion.data(), static_cast<qsizetype>(quotraversion.size())), 0};
     if (!parser.positionalArguments().isEmpty())
-        return {Tanswer::refuse,
-                QStringLiteral("%1: takes no files or other arguments, but was given '%2'. Try '%1 --help'.")
-                    .arg(programname(), parser.positionalArguments().constFirst()),
+        return {Tanswer::refuse, texton(commandlineargument).arg(programname(), parser.positionalArguments().constFirst()),
                 2};
     return {};
 }
@@ -86,11 +75,8 @@ std::optional<int> answercommandline(int argc, char *argv[])
     if (line.answer == Tcommandline::Tanswer::runwindows)
         return std::nullopt;
     opencommandlineoutput();
-    const QByteArray text = line.text.toLocal8Bit();
     std::FILE *out = line.answer == Tcommandline::Tanswer::refuse ? stderr : stdout;
-    std::fputs(text.constData(), out);
-    if (!text.endsWith('\n'))
-        std::fputc('\n', out);
+    writecommandline(out, line.text.endsWith(QLatin1Char('\n')) ? line.text : line.text + QLatin1Char('\n'));
     return line.exitcode;
 }
 

@@ -4,12 +4,13 @@
 #include "interaction/language.h"
 #include "po/catalogues.h"
 
-#include <QApplication>
-#include <QLibraryInfo>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,31 @@ void speakuserslanguage()
     }
 }
 
+namespace {
+
+void translateqt()
+{
+    // One translator at a time, in place of the one for a language before.
+    static QTranslator *installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    const std::string_view code = currentlanguage().code;
+    if (code == "en")
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    const QString name = QStringLiteral("qtbase_") + QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
+    if (translator->load(name, qttranslationsfolder()) && QCoreApplication::installTranslator(translator.get()))
+        installed = translator.release();
+}
+
+} // namespace
+
 void applylanguagelook()
 {
+    translateqt();
     installfontsubstitutes();
     // The windows are a fixed design: the program mirrors it itself for a
     // language that reads from right to left (Qt would mirror only the parts
@@ -41,17 +65,5 @@ void applylanguagelook()
     QGuiApplication::setLayoutDirection(currentlanguage().righttoleft ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-void translateqt(QApplication &app)
-{
-    const Tlanguage &language = currentlanguage();
-    if (language.code == "en")
-        return;
-    auto *qt = new QTranslator(&app);
-    const QString name = QStringLiteral("qtbase_") + QString::fromUtf8(language.code.data(), static_cast<qsizetype>(language.code.size()));
-    if (qt->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(qt);
-    else
-        delete qt;
-}
 
 } // namespace quotra

@@ -1,7 +1,5 @@
 #pragma once
 
-class QApplication;
-
 namespace quotra {
 
 // Every text from now on in the user's language, with its catalogue: the
@@ -10,12 +8,10 @@ namespace quotra {
 // program speaks, else English. First of all, so that --help speaks it too.
 void speakuserslanguage();
 
-// What the language asks of the windows' look: the fonts of its letters,
-// and the direction it reads in. Part of applywindowdesign().
+// What the language asks of the windows: the fonts of its letters, the
+// direction it reads in, and Qt's own texts (a field's context menu, the
+// error box's button) in it, from Qt's translations. Part of
+// applywindowdesign(), once the application exists.
 void applylanguagelook();
-
-// Qt's own texts (a field's context menu, the error box's button) in the
-// same language, from Qt's translations. Once the application exists.
-void translateqt(QApplication &app);
 
 } // namespace quotra

@@ -13,7 +13,6 @@ int main(int argc, char *argv[])
         return *answered;
     quotra::preparebeforeqt();
     const auto app = quotra::openapplication(argc, argv);
-    quotra::translateqt(*app);
     quotra::nameapplication();
     quotra::applywindowdesign();
     quotra::reportmissingfonts();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdio>
+
+class QString;
 class QWidget;
 
 namespace quotra {
@@ -22,6 +25,10 @@ void preparebeforeqt();
 // fonts the platform has with the same metrics. Before any window.
 void installfontsubstitutes();
 
+// Where Qt's translations of its own texts are: the system's (Debian's
+// qt6-translations-l10n), or those the Windows program carries inside it.
+[[nodiscard]] QString qttranslationsfolder();
+
 // Says on standard error, in one line, when no font can be drawn at all. After
 // applywindowdesign(): it resolves the program's default font.
 void reportmissingfonts();
@@ -42,6 +49,10 @@ void installplatformlook(bool morecontrast);
 // started from, before the command line's answer is printed. (A program of
 // Windows' GUI subsystem starts without them.)
 void opencommandlineoutput();
+
+// Writes the command line's answer to `out` (standard output or error), in
+// the characters the place it goes to shows.
+void writecommandline(std::FILE *out, const QString &text);
 
 // The guards the windows need on this platform (on X11: the main window's
 // destruction from outside ends the program, the help window's is a return

@@ -8,10 +8,9 @@
 //   preparebeforeqt     the platform's environment, before Qt     PLATFORM/platform.cpp
 //                         (Windows: the mutex the installer sees)
 //   openapplication     the QApplication, or one line: no display startup.cpp
-//   translateqt         Qt's own texts in that language          language.cpp
 //   nameapplication     the names message boxes and docks show    startup.cpp
-//   applywindowdesign   font names (and the language's fonts and  startup.cpp, PLATFORM/platform.cpp,
-//                         direction), more contrast asked for?,   language.cpp
+//   applywindowdesign   font names (and the language's fonts,     startup.cpp, PLATFORM/platform.cpp,
+//                         direction and Qt's texts), contrast?,   language.cpp
 //                         style and palette, fonts                (Linux: fontsetup.cpp,
 //                                                                 contrastsetting.cpp,
 //                                                                 groupboxstyle.cpp)

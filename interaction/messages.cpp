@@ -71,6 +71,19 @@ std::vector<Ttranslatable> translatabletexts()
                      Twhere::report});
     texts.push_back({{}, "Integer overflow", "The error report for a step beyond the 32-bit integers.",
                      Twhere::report});
+    texts.push_back({{}, commandlinehelp,
+                     "What quotra --help prints; %1 is the program's name. Keep the options and the names in capitals "
+                     "as they are, and each line within 80 columns.",
+                     Twhere::commandline});
+    texts.push_back({{}, commandlineargument,
+                     "The answer to an argument on the command line; %1 is the program's name, %2 the argument.",
+                     Twhere::commandline});
+    texts.push_back({{}, commandlineoption,
+                     "The answer to an unknown option; %1 is the program's name, %2 Qt's own sentence about it.",
+                     Twhere::commandline});
+    texts.push_back({{}, launchername, "What the desktop's menu says Quotra is, under its name.", Twhere::launcher});
+    texts.push_back({{}, launchersummary, "One line on Quotra in the desktop's menu and in software centres.",
+                     Twhere::launcher});
     return texts;
 }
 

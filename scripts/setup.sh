@@ -14,8 +14,8 @@ set -euo pipefail
 run=(libqt6widgets6 fonts-liberation2 fonts-freefont-ttf qt6-wayland fonts-noto-cjk fonts-noto-core
      qt6-translations-l10n)
 # To build it: the compiler, CMake and Qt's development files; gzip for the
-# manual page.
-build=(cmake make g++ pkg-config qt6-base-dev gzip)
+# manual page; gettext's msgfmt, which writes the launcher's translations.
+build=(cmake make g++ pkg-config qt6-base-dev gzip gettext)
 # To make the Debian package (cpack -G DEB): dpkg-shlibdeps and file, with
 # which CPack reads the binary's library needs.
 package=(dpkg-dev file)
@@ -33,7 +33,6 @@ test=(
   python3-gi              # a desktop portal of the checks' own, which asks for more contrast
   orca at-spi2-core dbus-daemon libglib2.0-bin  # the screen reader, its bus, a session bus, gsettings
   file binutils           # the hardening check reads the binary
-  gettext                 # msgfmt, which checks the translators' catalogues
   strace                  # the benchmark counts the idle program's system calls
   dpkg-dev                # dpkg-shlibdeps, for the Debian package's dependencies
   desktop-file-utils appstream lintian man-db  # validators for the launcher, metainfo, package, manual

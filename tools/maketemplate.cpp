@@ -3,6 +3,7 @@
 
 #include "interaction/messages.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -46,9 +47,22 @@ int main(int argc, char *argv[])
         out << "\n#. " << t.note << '\n';
         if (t.english.find("%s") != std::string_view::npos)
             out << "#, c-format\n";
+        else if (t.english.find("%1") != std::string_view::npos)
+            out << "#, qt-format\n";
         if (!t.context.empty())
             out << "msgctxt " << quoted(t.context) << '\n';
-        out << "msgid " << quoted(t.english) << "\nmsgstr \"\"\n";
+        // A text of several lines as PO writes it: a line a string.
+        if (t.english.find('\n') != std::string_view::npos && t.english.find('\n') + 1 < t.english.size()) {
+            out << "msgid \"\"\n";
+            for (std::size_t at = 0; at < t.english.size();) {
+                const std::size_t end = std::min(t.english.find('\n', at), t.english.size() - 1) + 1;
+                out << quoted(t.english.substr(at, end - at)) << '\n';
+                at = end;
+            }
+        } else {
+            out << "msgid " << quoted(t.english) << '\n';
+        }
+        out << "msgstr \"\"\n";
     }
     out.close();
     if (!out) {

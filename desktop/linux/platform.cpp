@@ -10,9 +10,11 @@
 #include "ui/Unit2.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstdio>
 #include <memory>
 
 namespace quotra {
@@ -39,6 +41,16 @@ void installplatformlook(bool morecontrast)
 
 // A terminal's output reaches a Linux program as it is.
 void opencommandlineoutput() {}
+
+void writecommandline(std::FILE *out, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), out);
+}
+
+QString qttranslationsfolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
 
 // X11's window managers let a window keep its size; a Wayland session does not.
 bool maximisedwindowstakethegivensize()

@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include <cstdio>
+#include <io.h>
 #include <string_view>
 
 #include <windows.h>
@@ -38,12 +39,30 @@ void opencommandlineoutput()
     }
 }
 
+// A console shows its own characters written as such; bytes in the ANSI code
+// page would show in the console's OEM one (a German "ö" as "÷"), and
+// Chinese beside a Western code page not at all. A pipe or a file gets the
+// ANSI code page, as Windows' own tools write.
+void writecommandline(std::FILE *out, const QString &text)
+{
+    std::fflush(out);
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(out)));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        DWORD written = 0;
+        WriteConsoleW(handle, reinterpret_cast<const wchar_t *>(text.utf16()), static_cast<DWORD>(text.size()), &written,
+                      nullptr);
+        return;
+    }
+    std::fputs(text.toLocal8Bit().constData(), out);
+}
+
 // Windows has the design's fonts under their TrueType names: "MS Sans Serif"
 // and "MS Serif" are bitmap fonts there, which do not scale to the sizes the
 // windows use. Where those are missing too (Wine has none of them), the
-// metric-compatible Liberation fonts stand in.
-// The Chinese, Japanese and Arabic letters come from Windows' own fonts for
-// them, in each language's forms.
+// metric-compatible Liberation fonts stand in. The Chinese, Japanese and
+// Arabic letters come from Windows' own fonts for them, in each language's
+// forms.
 void installfontsubstitutes()
 {
     QStringList sansserif{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")};
@@ -64,6 +83,11 @@ void installfontsubstitutes()
     QFont::insertSubstitutions(sansseriffamily(), sansserif);
     QFont::insertSubstitutions(seriffamily(), serif);
     QFont::insertSubstitutions(bannerfamily(), {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+}
+
+QString qttranslationsfolder()
+{
+    return QStringLiteral(":/qttranslations");
 }
 
 void reportmissingfonts()

@@ -170,8 +170,10 @@ void tst_catalogues::complete()
                 ++n;
             return n;
         };
-        if (count(*found, "%s") != count(t.english, "%s"))
-            wrong << QStringLiteral("placeholders changed: ") + qtext(*found);
+        for (const std::string_view placeholder : {"%s", "%1", "%2"}) {
+            if (count(*found, placeholder) != count(t.english, placeholder))
+                wrong << QStringLiteral("placeholders changed: ") + qtext(*found);
+        }
         if (count(*found, "&") != count(t.english, "&"))
             wrong << QStringLiteral("mnemonic mark changed: ") + qtext(*found);
         if (t.context == keycontext && (found->empty() || found->find(' ') != std::string::npos))

@@ -37,7 +37,7 @@ check "it brings fonts ($(echo $fontpackages))" test -n "$fontpackages"
 {
   echo '<?xml version="1.0"?><fontconfig>'
   for p in $fontpackages; do
-    dpkg -L "$p" 2>/dev/null | grep -E '\.(ttf|otf)$' | xargs -r -n1 dirname | sort -u | sed 's|.*|<dir>&</dir>|'
+    dpkg -L "$p" 2>/dev/null | grep -E '\.(ttf|otf|ttc)$' | xargs -r -n1 dirname | sort -u | sed 's|.*|<dir>&</dir>|'
   done
   echo "<cachedir>$work/fontcache</cachedir></fontconfig>"
 } >"$work/fonts.conf"

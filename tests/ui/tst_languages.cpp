@@ -16,6 +16,7 @@
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -67,6 +68,8 @@ private slots:
     void fits();
     void mnemonics_data();
     void mnemonics();
+    void qttexts_data() { fits_data(); }
+    void qttexts();
 };
 
 void tst_languages::fits_data()
@@ -198,6 +201,20 @@ void tst_languages::mnemonics()
     QTest::sendKeyEvent(QTest::Release, p.aedit, Qt::Key(key), typed, Qt::AltModifier);
     QTRY_COMPARE(clicks.count(), 1);
     p.infoform.hide();
+}
+
+// Qt's own texts in the same language: a field's context menu.
+void tst_languages::qttexts()
+{
+    QFETCH(QString, code);
+    speak(code.toStdString());
+    Tprogram p;
+    const std::unique_ptr<QMenu> menu(p.aedit->createStandardContextMenu());
+    const QString undo = menu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
+    if (code == QLatin1String("en"))
+        QCOMPARE(undo, QStringLiteral("&Undo"));
+    else
+        QVERIFY2(undo != QLatin1String("&Undo") && !undo.isEmpty(), qPrintable(undo));
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_languages)

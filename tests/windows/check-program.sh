@@ -22,6 +22,16 @@ check "start /b /wait quotra.exe --version answers in the console, exit 0 ($(ech
   test "$answer" = "$(printf 'quotra %s\nexit 0' "$version")"
 answer=$(wine cmd /c "start /b /wait $exe --bogus & echo exit %ERRORLEVEL%" 2>/dev/null | tr -d '\r' | tail -n 1)
 check "and a wrong option gives exit 2 there ($answer)" test "$answer" = "exit 2"
+# The display language as Windows tells it (Wine takes it from the locale it
+# is started in): the help in that language, through a pipe in the language's
+# ANSI code page.
+for asked in "de_DE.UTF-8 CP1252 Aufruf: quotra [Option]" "ja_JP.UTF-8 CP932 使い方: quotra [オプション]" \
+             "ar_EG.UTF-8 CP1256 الاستخدام: quotra [خيار]" "sv_SE.UTF-8 CP1252 Usage: quotra [option]"; do
+  read -r locale codepage wanted <<<"$asked"
+  answer=$(LC_ALL=$locale LANG=$locale wine cmd /c "start /b /wait $exe --help" 2>/dev/null | head -n 1 | tr -d '\r' |
+           iconv -f "$codepage" -t UTF-8)
+  check "the help in the display language of $locale ($answer)" test "$answer" = "$wanted"
+done
 
 wine "$program" >"$work/program.log" 2>&1 & pid=$!
 waitformainwindow "$work" || { echo "FAILED: the main window did not show (seen ${cw:-nothing} x ${ch:-})"; exit 1; }
