@@ -84,6 +84,12 @@ std::vector<Ttranslatable> translatabletexts()
     texts.push_back({{}, launchername, "What the desktop's menu says Quotra is, under its name.", Twhere::launcher});
     texts.push_back({{}, launchersummary, "One line on Quotra in the desktop's menu and in software centres.",
                      Twhere::launcher});
+    texts.push_back({{}, installerrunning,
+                     "The Windows installer, while Quotra runs. Name the Retry button as Windows names it in the "
+                     "language.",
+                     Twhere::installer});
+    texts.push_back({{}, installerinuse, "The Windows uninstaller, when Quotra is in use; %1 is its file.",
+                     Twhere::installer});
     return texts;
 }
 

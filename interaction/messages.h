@@ -45,12 +45,20 @@ inline constexpr std::string_view commandlineoption = "%1: %2 Try '%1 --help'.";
 inline constexpr std::string_view launchername = "Linear Diophantine Equation Solver";
 inline constexpr std::string_view launchersummary = "Solve A x + B y = C over the integers";
 
+// The Windows installer's own two texts (data/windows/installerlanguages.cmake
+// finds their translations by them); %1 is the installed program's path.
+// "Retry" is the button of Windows' own message box, in its language.
+inline constexpr std::string_view installerrunning = "Quotra is running. Close it, then choose Retry.";
+inline constexpr std::string_view installerinuse =
+    "Quotra could not be removed: %1 is in use. Close Quotra and uninstall again.";
+
 enum class Twhere {
     mainwindow,  // a caption, a message or a mnemonic of the main window
     infowindow,  // the help window and its text
     report,      // the error report
     commandline, // the desktop program's answers on its command line
     launcher,    // the Linux launcher's and software centres' texts
+    installer,   // the Windows installer's and uninstaller's own messages
 };
 
 struct Ttranslatable {

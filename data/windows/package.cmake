@@ -24,11 +24,17 @@ include(CPack)
 # The installer takes its files from a folder of its own, filled by the same
 # install rules, stripped.
 set(QUOTRA_WINDOWS_STAGE ${PROJECT_BINARY_DIR}/installer-files)
+# In English and every language of the catalogues; Windows' display language
+# chooses among them.
+include(${CMAKE_CURRENT_LIST_DIR}/installerlanguages.cmake)
+quotra_installerlanguages(${PROJECT_BINARY_DIR}/data/windows/languages.nsh
+  "Quotra is running. Close it, then choose Retry."
+  "Quotra could not be removed: %1 is in use. Close Quotra and uninstall again.")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in ${PROJECT_BINARY_DIR}/data/windows/installer.nsi @ONLY)
 find_program(QUOTRA_MAKENSIS makensis REQUIRED) # Debian package nsis
 add_custom_target(installer
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUOTRA_WINDOWS_STAGE}
   COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${QUOTRA_WINDOWS_STAGE} --strip
-  COMMAND ${QUOTRA_MAKENSIS} -V2 ${PROJECT_BINARY_DIR}/data/windows/installer.nsi
+  COMMAND ${QUOTRA_MAKENSIS} -V2 -INPUTCHARSET UTF8 ${PROJECT_BINARY_DIR}/data/windows/installer.nsi
   DEPENDS quotra
   COMMENT "Writing the installer, quotra-${PROJECT_VERSION}-setup.exe")

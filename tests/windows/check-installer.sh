@@ -5,7 +5,8 @@
 # the installed programs, with its size; the installed program starts from
 # there. While it runs, neither a silent uninstall nor a silent install
 # changes anything, and both end with a non-zero exit code; once it has ended,
-# a silent uninstall leaves nothing of it behind. Needs startwine
+# a silent uninstall leaves nothing of it behind; asked, it speaks the display
+# language. Needs startwine
 # (tests/windows/lib.sh).
 #   bash tests/windows/check-installer.sh SETUP.EXE VERSION
 set -uo pipefail
@@ -63,4 +64,19 @@ wineserver -w
 check "the uninstaller removes the program's folder" test ! -e "$folder"
 check "and the shortcut" test ! -e "$shortcut"
 check "and the installed programs' entry" test -z "$(entry DisplayName)"
+
+# Asked, the installer speaks Windows' display language (Wine takes it from
+# the locale it starts in), English where it is none of Quotra's: its
+# window's title, read through Windows' own list of windows.
+x86_64-w64-mingw32-gcc -O2 -o "$work/windowtitles.exe" "$(dirname "${BASH_SOURCE[0]}")/windowtitles.c" ||
+  { echo "FAILED: building windowtitles.exe"; exit 1; }
+for asked in "de_DE.UTF-8|Installation von Quotra" "ja_JP.UTF-8|Quotra セットアップ" "ar_EG.UTF-8|تنصيب Quotra" \
+             "sv_SE.UTF-8|Quotra Setup"; do
+  locale=${asked%%|*} title=${asked#*|}
+  LC_ALL=$locale LANG=$locale wine "$setup" >/dev/null 2>&1 & pid=$!
+  check "asked in $locale, the installer's title is '$title'" \
+    waituntil 30 sh -c 'wine "$1" 2>/dev/null | tr -d "\r" | sed "s/ *$//" | grep -qxF "$2"' - "$work/windowtitles.exe" "$title"
+  kill "$pid" 2>/dev/null
+  wineserver -w
+done
 exit "$failed"
