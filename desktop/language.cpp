@@ -31,6 +31,10 @@ void speakuserslanguage()
                      std::string(language.code).c_str(), e.what());
         setlanguage(languages[0]);
     }
+    // The language Qt tells assistive technology the texts are in, so that
+    // a screen reader speaks them with its voice for that language.
+    const std::string_view tag = currentlanguage().tag;
+    QLocale::setDefault(QLocale(QString::fromLatin1(tag.data(), static_cast<qsizetype>(tag.size()))));
 }
 
 namespace {

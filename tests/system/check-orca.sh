@@ -2,9 +2,24 @@
 # Drives Quotra by keyboard under the real screen reader, Orca from Debian, and
 # checks what Orca says, from its debug log (no sound device is needed). Runs on
 # an X server and a session bus of its own, with the accessibility bus.
-#   bash tests/system/check-orca.sh BINARY [LOG]     (LOG: where to keep Orca's log)
+# With a catalogue, Quotra speaks its language (LANGUAGE, as a user's system
+# would ask) and what Orca must say, and the keys pressed, are that
+# catalogue's; Orca itself keeps its own language.
+#   bash tests/system/check-orca.sh BINARY [LOG [CATALOGUE]]   (LOG: where to keep Orca's log)
 set -uo pipefail
-binary=${1:?usage: check-orca.sh BINARY [LOG]}
+binary=${1:?usage: check-orca.sh BINARY [LOG [CATALOGUE]]}
+catalogue=${3:-}
+# textof TEXT: the program's text in the catalogue's language (a text of one line).
+textof() {
+  if [ -z "$catalogue" ]; then printf '%s' "$1"; return; fi
+  awk -v id="msgid \"$1\"" '$0 == id { getline; sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit }' "$catalogue"
+}
+# key CAPTION: Alt with the caption's marked letter; keyof LETTER: an arrow's.
+key() { local c; c=$(textof "$1"); c=${c#*&}; printf 'alt+%s' "${c:0:1}"; }
+keyof() {
+  if [ -z "$catalogue" ]; then printf 'alt+%s' "$1"; return; fi
+  printf 'alt+%s' "$(awk -v id="msgid \"$1\"" 'prev == "msgctxt \"key\"" && $0 == id { getline; sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit } { prev = $0 }' "$catalogue")"
+}
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 if [ -z "${QUOTRA_PRIVATE_SESSION:-}" ]; then
   withxserver dbus-run-session -- env QUOTRA_PRIVATE_SESSION=1 bash "$0" "$@"
@@ -13,11 +28,12 @@ fi
 work=$(mktemp -d)
 chmod 700 "$work"
 log=${2:-$work/orca.log}
+[ -z "$catalogue" ] || export QUOTRA_LANGUAGE=$(sed -n 's/^"Language: \(.*\)\\n"$/\1/p' "$catalogue")
 program=
 trap 'kill $program 2>/dev/null; stopscreenreader; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work HOME=$work QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 startscreenreader "$log" || exit
-"$binary" >/dev/null 2>&1 & program=$!
+env ${QUOTRA_LANGUAGE:+LANGUAGE=$QUOTRA_LANGUAGE} "$binary" >/dev/null 2>&1 & program=$!
 [ -n "$(findwindow "$program" Quotra)" ] || { echo "FAILED: the main window did not appear"; exit 1; }
 sleep 1.5
 # The drive goes at Orca's pace: each step waits (up to twenty seconds) until
@@ -42,25 +58,29 @@ step() { # step MESSAGE ACTION...: the actions, then MESSAGE said once more
   act "$@"
   waituntil 20 saidmore "$message" "$before"
 }
-step "A is missing" alt+s
-step "B is missing" type 5 Return alt+s
-step "C is missing" type 3 Return alt+s
-step "solution found, x 2, y -1" type 7 Return Return   # Enter walks on to solve, Enter solves
-step "solution found, x 5, y -6" alt+n
-step "solution found, x 2, y -1" alt+p
-step "supply integers A, B and C" alt+r
-step "A and B must be unequal to 0" type 0 Return type 3 Return type 7 alt+s
-step "supply integers A, B and C" alt+r
-step "no solution for this numbers" type 4 Return type 6 Return type 7 alt+s
-step "supply integers A, B and C" alt+r
-step "A, B, C reduced" type 4 Return type 6 Return type 8 alt+s
-step "supply integers A, B and C" alt+r
-step "numbers are too big" type 188545019 Return type 35520873 Return type 434919 alt+s
-step "supply integers A, B and C" alt+r
-step "is not a valid integer value" type - Return type 3 Return type 7 alt+s   # an error box
+solve=$(key "&solve") reset=$(key "&reset") info=$(key "&info") next=$(keyof n) previous=$(keyof p)
+supply=$(textof "supply integers A, B and C") found=$(textof "solution found")
+# The conversion error's words after the user's text.
+notvalid=$(textof "'%s' is not a valid integer value"); notvalid=${notvalid#*%s}; notvalid=${notvalid#* }
+step "$(textof "A is missing")" "$solve"
+step "$(textof "B is missing")" type 5 Return "$solve"
+step "$(textof "C is missing")" type 3 Return "$solve"
+step "$found, x 2, y -1" type 7 Return Return   # Enter walks on to solve, Enter solves
+step "$found, x 5, y -6" "$next"
+step "$found, x 2, y -1" "$previous"
+step "$supply" "$reset"
+step "$(textof "A and B must be unequal to 0")" type 0 Return type 3 Return type 7 "$solve"
+step "$supply" "$reset"
+step "$(textof "no solution for this numbers")" type 4 Return type 6 Return type 7 "$solve"
+step "$supply" "$reset"
+step "$(textof "A, B, C reduced")" type 4 Return type 6 Return type 8 "$solve"
+step "$supply" "$reset"
+step "$(textof "numbers are too big")" type 188545019 Return type 35520873 Return type 434919 "$solve"
+step "$supply" "$reset"
+step "$notvalid" type - Return type 3 Return type 7 "$solve"   # an error box
 act Return                                  # answered
-step "help text" alt+i                      # help
-step "supply integers A, B and C" Escape    # and back, reset: the focus lands in A
+step "$(textof "help text")" "$info"            # help
+step "$supply" Escape                       # and back, reset: the focus lands in A
 # Orca may still be working through what it heard: wait until its log has
 # stopped growing for two seconds (half a minute at most).
 last=-1 still=0
@@ -74,9 +94,10 @@ kill "$program" 2>/dev/null; program=
 stopscreenreader
 
 said=$(spoken "$log")
-for message in "A is missing" "B is missing" "C is missing" "solution found, x 2, y -1" "solution found, x 5, y -6" \
-               "supply integers A, B and C" "A and B must be unequal to 0" "no solution for this numbers" \
-               "A, B, C reduced" "numbers are too big" "is not a valid integer value"; do
+for message in "$(textof "A is missing")" "$(textof "B is missing")" "$(textof "C is missing")" "$found, x 2, y -1" \
+               "$found, x 5, y -6" "$supply" "$(textof "A and B must be unequal to 0")" \
+               "$(textof "no solution for this numbers")" "$(textof "A, B, C reduced")" "$(textof "numbers are too big")" \
+               "$notvalid"; do
   check "Orca said \"$message\"" grep -qF -- "$message" <<<"$said"
 done
 # After Escape the last control Orca announces is A, the one that has the focus.
