@@ -4,6 +4,7 @@ spread (lowest to highest), and its ratio to the floor measured in the same run.
 
   report.py solver SOLVERBENCH REPETITIONS
   report.py startup QUOTRA BAREWINDOW RUNS
+  report.py languages EARLIER QUOTRA RUNS
 """
 import json
 import os
@@ -63,8 +64,30 @@ def startup(quotra, bare, count):
               f"{sum(n for c, n in r['idle_calls'].items() if c != 'total')} system calls")
 
 
+# The first frame of the program in English and in Japanese against the same
+# program's before it spoke any language but English (EARLIER, a build of
+# that commit), each run of the three interleaved; the bound is 1.02.
+def languages(earlier, quotra, count):
+    timer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "starttimer.py")
+    out = subprocess.run([sys.executable, timer, str(count), f"earlier={earlier}", f"english=LANGUAGE=en {quotra}",
+                          f"japanese=LANGUAGE=ja {quotra}"],
+                         check=True, capture_output=True, text=True, timeout=1800).stdout
+    results = json.loads(out)
+    print(f"first frame by language, spawn to the last pixel of the first frame on Xvfb, {count} runs each")
+    floor = results["earlier"]["startup_ms"]
+    line("English, before the languages", floor, "ms")
+    within = True
+    for name in ("english", "japanese"):
+        values = results[name]["startup_ms"]
+        line(f"{name.capitalize()}, now", values, "ms", floor, "before")
+        within = within and statistics.median(values) <= 1.02 * statistics.median(floor)
+    print("languages: " + ("within" if within else "over") + " the bound (at most 1.02x)")
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "solver":
         solver(sys.argv[2], int(sys.argv[3]))
+    elif sys.argv[1] == "languages":
+        languages(sys.argv[2], sys.argv[3], int(sys.argv[4]))
     else:
         startup(sys.argv[2], sys.argv[3], int(sys.argv[4]))

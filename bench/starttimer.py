@@ -9,6 +9,9 @@ its system calls that touch the file system (strace).
 
   starttimer.py RUNS NAME=PROGRAM [NAME=PROGRAM ...]
 
+A PROGRAM may start with variables of its own environment, separated by
+spaces: "ja=LANGUAGE=ja build/desktop/quotra".
+
 Runs are interleaved, NAME by NAME, so that all see the same machine. Prints
 one JSON object: for each NAME the lists of start-up ms, peak KiB, threads,
 and the idle file-system calls and wake-ups of one run.
@@ -46,7 +49,11 @@ def statusfield(pid, field):
 
 def main():
     runs = int(sys.argv[1])
-    programs = [arg.split("=", 1) for arg in sys.argv[2:]]
+    programs = []
+    for arg in sys.argv[2:]:
+        name, command = arg.split("=", 1)
+        *assignments, program = command.split(" ")
+        programs.append((name, program, dict(a.split("=", 1) for a in assignments)))
     work = tempfile.mkdtemp()
     # The X server picks a free display number itself and writes it to a pipe.
     reader, writer = os.pipe()
@@ -69,11 +76,12 @@ def main():
             fb = mmap.mmap(f.fileno(), 0, access=mmap.ACCESS_READ)
         time.sleep(0.5)
         empty = fb[:]
-        results = {name: {"startup_ms": [], "peak_kib": [], "threads": []} for name, _ in programs}
+        results = {name: {"startup_ms": [], "peak_kib": [], "threads": []} for name, _, _ in programs}
         for run in range(runs + 1):  # the first round only warms the caches
-            for name, program in programs:
+            for name, program, own in programs:
                 start = time.monotonic()
-                process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                process = subprocess.Popen([program], env=dict(env, **own), stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
                 last, lastchange = empty, None
                 while True:
                     now = time.monotonic()
