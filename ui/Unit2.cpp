@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QWindow>
 
 #include <algorithm>
@@ -102,6 +104,15 @@ void Tinfoform::createMemo1()
     Memo1->setFocusPolicy(Qt::StrongFocus);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    // Each line in the window's direction: in a right-to-left language a line
+    // that starts with a name ("Quotra, ...") reads from the right too, and
+    // the lines stand at the right edge.
+    QTextOption option = Memo1->document()->defaultTextOption();
+    option.setTextDirection(layoutDirection());
+    if (isRightToLeft())
+        option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    Memo1->document()->setDefaultTextOption(option);
 
     Memo1->installEventFilter(this);
     describehelptext(*Memo1);

@@ -63,6 +63,7 @@ private slots:
     void cleanup() { speak("en"); }
     void mainwindow_data();
     void mainwindow();
+    void infowindow_data();
     void infowindow();
 };
 
@@ -94,14 +95,26 @@ void tst_pictures::mainwindow()
     comparepicture(&p.Form1, window);
 }
 
+void tst_pictures::infowindow_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("English") << "en" << "infowindow";
+    // Mirrored: its lines from the right edge, its scroll bar at the left.
+    QTest::newRow("Arabic") << "ar" << "infowindow-ar";
+}
+
 // The help window as it first opens.
 void tst_pictures::infowindow()
 {
+    QFETCH(QString, code);
+    QFETCH(QString, window);
+    speak(code.toStdString());
     Tprogram p;
     QVERIFY(p.ready());
     p.infobtn->click();
     QVERIFY(waitactive(&p.infoform));
-    comparepicture(&p.infoform, QStringLiteral("infowindow"));
+    comparepicture(&p.infoform, window);
 }
 
 QUOTRA_GUI_TEST_MAIN(tst_pictures)
