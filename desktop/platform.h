@@ -22,7 +22,9 @@ namespace quotra {
 void preparebeforeqt();
 
 // Maps the font names of the design ("MS Sans Serif", "MS Serif", "arial") to
-// fonts the platform has with the same metrics. Before any window.
+// fonts the platform has with the same metrics, and those of the language's
+// letters, and says whether the texts need letters from other fonts
+// (setfontmerging). Before any window.
 void installfontsubstitutes();
 
 // Where Qt's translations of its own texts are: the system's (Debian's

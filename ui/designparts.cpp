@@ -19,7 +19,10 @@ void placepart(QWidget *w, const Tcontrolinfo &design)
     const Trect r = placedrect(design);
     w->setObjectName(QLatin1String(design.name.data(), static_cast<qsizetype>(design.name.size())));
     w->setGeometry(r.left, r.top, r.width, r.height);
-    w->setFont(qfont(design.font));
+    QFont font = qfont(design.font);
+    if (design.kind == Tcontrolkind::inputfield || design.kind == Tcontrolkind::outputfield)
+        font.setStyleStrategy(QFont::PreferDefault);
+    w->setFont(font);
     // Each control asks for its own text colour, through its palette; the
     // help text colours its text alone, and its scroll bar keeps the style's.
     QPalette p = w->palette();

@@ -30,24 +30,25 @@ bool installed(const QString &family)
 // looked up once.
 QString installedfamily(const QString &family)
 {
+    // By the substitutes too, which follow the language.
     static QHash<QString, QString> resolved;
-    const auto found = resolved.constFind(family);
+    const QStringList substitutes = QFont::substitutes(family);
+    const QString key = family + QLatin1Char('\n') + substitutes.join(QLatin1Char('\n'));
+    const auto found = resolved.constFind(key);
     if (found != resolved.constEnd())
         return *found;
     QString use = family;
     if (!installed(family)) {
-        const QStringList substitutes = QFont::substitutes(family);
         const auto first = std::find_if(substitutes.begin(), substitutes.end(), installed);
         if (first != substitutes.end())
             use = *first;
     }
-    resolved.insert(family, use);
+    resolved.insert(key, use);
     return use;
 }
 
 QStringList installedfamilies(const QString &family)
 {
-    // By the substitutes too, which follow the language.
     static QHash<QString, QStringList> resolved;
     const QStringList substitutes = QFont::substitutes(family);
     const QString key = family + QLatin1Char('\n') + substitutes.join(QLatin1Char('\n'));
@@ -62,10 +63,26 @@ QStringList installedfamilies(const QString &family)
     return use;
 }
 
+namespace {
+bool merging = true;
+} // namespace
+
+void setfontmerging(bool merge)
+{
+    merging = merge;
+}
+
+bool fontmerging()
+{
+    return merging;
+}
+
 QFont pixelfont(const QString &family, int pixels, bool bold, bool italic)
 {
     QFont font;
     font.setFamilies(installedfamilies(family));
+    // Always set, so that a widget's font never inherits its window's.
+    font.setStyleStrategy(merging ? QFont::PreferDefault : QFont::NoFontMerging);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);

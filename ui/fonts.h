@@ -26,6 +26,14 @@ namespace quotra {
 // (the Chinese, Japanese and Arabic fonts the platform names for them).
 [[nodiscard]] QStringList installedfamilies(const QString &family);
 
+// Whether the program's own texts may take a letter from a font beyond their
+// families, as Qt does by default. Each platform says (desktop/platform.h):
+// only where the families lack letters of the language; without it Qt
+// searches for no fallback fonts, which costs more than the fonts
+// themselves. The fields merge always: a user may paste any letter.
+void setfontmerging(bool merge);
+[[nodiscard]] bool fontmerging();
+
 // A font whose character height is `pixels`, independent of the screen's dpi.
 [[nodiscard]] QFont pixelfont(const QString &family, int pixels, bool bold = false, bool italic = false);
 

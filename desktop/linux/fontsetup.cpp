@@ -19,16 +19,22 @@ namespace {
 
 // Liberation has the Latin, Greek and Cyrillic letters; Debian's Noto fonts
 // draw the Chinese, Japanese and Arabic ones, each in its own language's
-// forms (a Chinese and a Japanese character of one code point differ).
+// forms (a Chinese and a Japanese character of one code point differ). The
+// Chinese and Japanese fonts have Latin letters and digits of their own, and
+// draw the whole window, as those languages' desktops do: Qt then never
+// looks for a font for a letter the first one lacks, which costs more than
+// the font itself. Arabic's has no Latin letters, and comes after
+// Liberation.
 struct Tscriptfonts {
     std::string_view language;
     const char *sansserif;
     const char *serif;
+    bool first;
 };
 constexpr Tscriptfonts scriptfonts[] = {
-    {"zh_CN", "Noto Sans CJK SC", "Noto Serif CJK SC"},
-    {"ja", "Noto Sans CJK JP", "Noto Serif CJK JP"},
-    {"ar", "Noto Sans Arabic", "Noto Naskh Arabic"},
+    {"zh_CN", "Noto Sans CJK SC", "Noto Serif CJK SC", true},
+    {"ja", "Noto Sans CJK JP", "Noto Serif CJK JP", true},
+    {"ar", "Noto Sans Arabic", "Noto Naskh Arabic", false},
 };
 
 } // namespace
@@ -37,12 +43,15 @@ void installfontsubstitutes()
 {
     QStringList sansserif{QStringLiteral("Liberation Sans")};
     QStringList serif{QStringLiteral("Liberation Serif")};
+    bool merge = false;
     for (const Tscriptfonts &s : scriptfonts) {
         if (s.language == currentlanguage().code) {
-            sansserif.append(QString::fromLatin1(s.sansserif));
-            serif.append(QString::fromLatin1(s.serif));
+            sansserif.insert(s.first ? 0 : 1, QString::fromLatin1(s.sansserif));
+            serif.insert(s.first ? 0 : 1, QString::fromLatin1(s.serif));
+            merge = !s.first;
         }
     }
+    setfontmerging(merge);
     // In place of any the program had before, for another language.
     for (const QString &family : {sansseriffamily(), seriffamily(), bannerfamily()})
         QFont::removeSubstitutions(family);

@@ -78,6 +78,8 @@ void installfontsubstitutes()
         // Times New Roman has the Arabic letters itself.
         sansserif << QStringLiteral("Segoe UI") << QStringLiteral("Tahoma");
     }
+    // The Western fonts come first, and lack those letters.
+    setfontmerging(language == "zh_CN" || language == "ja" || language == "ar");
     for (const QString &family : {sansseriffamily(), seriffamily(), bannerfamily()})
         QFont::removeSubstitutions(family);
     QFont::insertSubstitutions(sansseriffamily(), sansserif);

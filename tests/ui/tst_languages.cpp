@@ -40,12 +40,20 @@ QString drawn(QString caption)
     return caption;
 }
 
+// Where the letters of a text drawn from the top of its line end, below
+// that top: the line's own height may be taller (a Chinese font's is), but
+// what is seen is the letters.
+int inkbottom(const QFontMetrics &fm, const QString &text)
+{
+    return fm.ascent() + fm.tightBoundingRect(text).bottom() + 1;
+}
+
 // How far a text sticks out of its room, "" when it fits; and whether each
 // of its letters has a glyph in the fonts it is drawn with.
 QString over(const char *what, const QString &text, int width, int room, const QFont &font)
 {
     QString wrong = width <= room ? QString()
-                                  : QStringLiteral("%1 \"%2\" is %3 px wide, %4 px fit; ").arg(what, text).arg(width).arg(room);
+                                  : QStringLiteral("%1 \"%2\" is %3 px, %4 px fit; ").arg(what, text).arg(width).arg(room);
     QTextLayout layout(text, font);
     layout.beginLayout();
     layout.createLine();
@@ -94,7 +102,7 @@ void tst_languages::fits()
         const QFontMetrics fm(label->font());
         const QString text = drawn(label->text());
         wrong += over("the label", text, fm.horizontalAdvance(text), label->width(), label->font());
-        wrong += over("the label's height of", text, fm.height(), label->height(), label->font());
+        wrong += over("the label's letters' foot of", text, inkbottom(fm, text), label->height(), label->font());
     }
     for (const QGroupBox *box : p.Form1.findChildren<QGroupBox *>()) {
         QStyleOptionGroupBox option;
@@ -123,7 +131,8 @@ void tst_languages::fits()
     for (const std::string_view english : statustexts) {
         const QString text = qtext(translated(english));
         wrong += over("the status message", text, 10 + status.horizontalAdvance(text), p.msgbox->width(), p.msgbox->font());
-        wrong += over("the status message's height of", text, 10 + status.height(), p.msgbox->height(), p.msgbox->font());
+        wrong += over("the status message's letters' foot of", text, 10 + inkbottom(status, text), p.msgbox->height(),
+                      p.msgbox->font());
     }
 
     p.infobtn->click();
