@@ -57,7 +57,11 @@ for round in $(seq "$rounds"); do
   xdotool type --delay 20 -- '-'; xdotool key Return; xdotool type 3; xdotool key Return; xdotool type 7
   check "round $round: the typing reached the window (B shows 3)" waituntil 10 bshows
   roundfailed && break
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The window's own top left corner on the screen, as X has it: xdotool's
+  # geometry of a framed window adds the frame's offset once more, a title
+  # bar lower, and the clicks missed solve once openbox's title font (the
+  # desktop's sans, Noto Sans where it is installed) made that bar taller.
+  eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "X=" $4} /Absolute upper-left Y/ {print "Y=" $4}')"
   xdotool mousemove $((X + 456 + 37)) $((Y + 336 + 20))
   xdotool click --repeat "$clicks" --delay 0 1
   check "round $round: the clicks opened the error box" waituntil 20 boxopen
