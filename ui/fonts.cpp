@@ -27,26 +27,7 @@ bool installed(const QString &family)
 
 // Asking for the installed family at once spares fontconfig a search and a
 // fallback list for a name it does not have, for every size; each name is
-// looked up once.
-QString installedfamily(const QString &family)
-{
-    // By the substitutes too, which follow the language.
-    static QHash<QString, QString> resolved;
-    const QStringList substitutes = QFont::substitutes(family);
-    const QString key = family + QLatin1Char('\n') + substitutes.join(QLatin1Char('\n'));
-    const auto found = resolved.constFind(key);
-    if (found != resolved.constEnd())
-        return *found;
-    QString use = family;
-    if (!installed(family)) {
-        const auto first = std::find_if(substitutes.begin(), substitutes.end(), installed);
-        if (first != substitutes.end())
-            use = *first;
-    }
-    resolved.insert(key, use);
-    return use;
-}
-
+// looked up once for its substitutes, which follow the language.
 QStringList installedfamilies(const QString &family)
 {
     static QHash<QString, QStringList> resolved;
@@ -55,12 +36,23 @@ QStringList installedfamilies(const QString &family)
     const auto found = resolved.constFind(key);
     if (found != resolved.constEnd())
         return *found;
-    QStringList use{installedfamily(family)};
-    const auto first = std::find(substitutes.begin(), substitutes.end(), use.constFirst());
-    std::copy_if(first == substitutes.end() ? substitutes.begin() : first + 1, substitutes.end(), std::back_inserter(use),
-                 installed);
+    // The name itself where it is installed, else its first installed
+    // substitute; then the installed substitutes after that one.
+    auto rest = substitutes.begin();
+    QStringList use{family};
+    if (!installed(family)) {
+        rest = std::find_if(substitutes.begin(), substitutes.end(), installed);
+        if (rest != substitutes.end())
+            use = QStringList{*rest++};
+    }
+    std::copy_if(rest, substitutes.end(), std::back_inserter(use), installed);
     resolved.insert(key, use);
     return use;
+}
+
+QString installedfamily(const QString &family)
+{
+    return installedfamilies(family).constFirst();
 }
 
 namespace {
