@@ -71,7 +71,9 @@ struct Tcontrolinfo {
     // the mnemonic, the lower-case letter that presses a button with Alt, and
     // plain while a push button has the focus (0: none). The picture buttons
     // have no caption to carry a mnemonic, and a keyboard user needs them too:
-    // n and p, letters no other control uses.
+    // n and p, letters no other control uses. These are English's; another
+    // language marks its own in its captions and translates the picture
+    // buttons' letters (mnemonicof, controls.h).
     int maxlength = 0;
     bool tabstop = false;
     char mnemonic = 0;
